@@ -1,0 +1,14 @@
+#include "platform/display.h"
+
+#include <xcb/xcb.h>
+
+namespace zep {
+
+bool CanReachXServer() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reached;
+}
+
+}  // namespace zep

@@ -1,0 +1,96 @@
+#include "platform/file_replacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/errors.h"
+#include "platform/file_seam.h"
+#include "platform/files.h"
+#include "platform/native_path.h"
+#include "platform/path.h"
+#include "platform/temporary.h"
+
+namespace zep {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMostLinksInARow = 40;
+
+// The absolute native path that the new file is to take.
+Text PlaceOf(TextView target, TLinkPolicy links) {
+    const auto refuse = [&](int reason) { return EFCreateError("Datei kann nicht erstellt werden", target, reason); };
+    const std::string native = NativePath(target);
+    if (native.empty()) throw refuse(ENOENT);
+
+    fs::path place = fs::absolute(native);
+    std::error_code ignored;  // creating the temporary file meets the same obstacle, and reports it
+    for (int hops = 0; links == TLinkPolicy::Follow && fs::is_symlink(place, ignored); ++hops) {
+        if (hops == kMostLinksInARow) throw refuse(ELOOP);
+        place = place.parent_path() / fs::read_symlink(place);
+    }
+    const fs::file_status status = fs::symlink_status(place, ignored);
+    if (fs::is_directory(status)) throw refuse(EISDIR);
+    if (fs::is_other(status)) throw refuse(EINVAL);
+    return PathFromNative(place.native());
+}
+
+// Not umask(), which can only read the mask by changing it under the feet of a host's other threads.
+mode_t PermissionsOfNewFiles() {
+    std::ifstream status("/proc/self/status");
+    mode_t mask = 022;
+    for (std::string word; status >> word;) {
+        if (word == "Umask:" && status >> std::oct >> mask) break;
+    }
+    return 0666 & ~mask;
+}
+
+// Makes the rename itself durable. Failing here is no reason to alarm anyone: either version is complete.
+void FlushFolder(const std::string& native) {
+    const int folder = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+}  // namespace
+
+TFileReplacement::TFileReplacement(TextView target, TLinkPolicy links)
+    : FTarget(PlaceOf(target, links)),
+      FTemporary(TemporaryName(FolderPart(FTarget), u".zep")),
+      FStream(FTemporary, TFileMode::CreatePrivate, target) {}
+
+TFileReplacement::~TFileReplacement() {
+    if (!FCommitted) DiscardFile(FTemporary);
+}
+
+void TFileReplacement::Commit() {
+    InheritPermissions();
+    FStream.Flush();
+    FStream.Close();
+    RenameFile(FTemporary, FTarget);
+    FCommitted = true;
+    FlushFolder(NativePath(FolderPart(FTarget)));
+}
+
+void TFileReplacement::InheritPermissions() {
+    struct stat old {};
+    const bool replaces = ::lstat(NativePath(FTarget).c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // Only root may give a file away, but anyone may keep a group of their own.
+    if (replaces && ::fchown(FStream.FHandle, old.st_uid, old.st_gid) != 0) {
+        [[maybe_unused]] const int keptGroup = ::fchown(FStream.FHandle, -1, old.st_gid);
+    }
+    const mode_t permissions = replaces ? old.st_mode & ACCESSPERMS : PermissionsOfNewFiles();
+    const auto call = [&] { return ::fchmod(FStream.FHandle, permissions); };
+    // The file systems of memory sticks and shares know no permissions, and say so.
+    if (FileCall(TFileOperation::SetPermissions, FStream.FNativePath, call) != 0 && errno != EPERM &&
+        errno != ENOTSUP) {
+        throw EInOutError("Zugriffsrechte können nicht gesetzt werden", FStream.FName, errno);
+    }
+}
+
+}  // namespace zep

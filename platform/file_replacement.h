@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/file_stream.h"
+#include "platform/text.h"
+
+namespace zep {
+
+enum class TLinkPolicy {
+    Follow,   // a link at the target stays, and the file behind it is replaced
+    Replace,  // the link itself gives way: for names that come from an archive
+};
+
+// The one way to replace a file. The new content is written beside the target under a private temporary name,
+// and takes the target's place in a single step once it is complete and on disk. Whatever fails, and whenever the
+// process dies, the target is the old file (or none) or the whole new one.
+class TFileReplacement {
+public:
+    // Raises EFCreateError when the target's folder takes no file, or when the target is no plain file.
+    explicit TFileReplacement(TextView target, TLinkPolicy links = TLinkPolicy::Follow);
+    TFileReplacement(const TFileReplacement&) = delete;
+    TFileReplacement& operator=(const TFileReplacement&) = delete;
+
+    // Removes the new content unless it was committed.
+    ~TFileReplacement();
+
+    TFileStream& Stream() { return FStream; }
+
+    // Gives the new file the old one's permissions, flushes, closes and renames it.
+    void Commit();
+
+private:
+    void InheritPermissions();
+
+    Text FTarget;
+    Text FTemporary;
+    TFileStream FStream;
+    bool FCommitted = false;
+};
+
+}  // namespace zep

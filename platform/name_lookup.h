@@ -1,0 +1,22 @@
+// Finds names without regard to case on a file system that minds it.
+#pragma once
+
+#include <string>
+
+namespace zep {
+
+// The spelling under which `name` exists in the native folder, or `name` itself when it does not exist.
+std::string SpellingOnDisk(const std::string& folder, const std::string& name);
+
+// Proving that a name is new takes a scan of its folder, so filling a folder would cost the square of its
+// size. While this lives each folder is scanned once; names that other processes add meanwhile are found
+// only by their exact spelling.
+class TNameCacheScope {
+public:
+    TNameCacheScope();
+    TNameCacheScope(const TNameCacheScope&) = delete;
+    TNameCacheScope& operator=(const TNameCacheScope&) = delete;
+    ~TNameCacheScope();
+};
+
+}  // namespace zep

@@ -1,0 +1,63 @@
+#include "platform/file_replacement.h"
+
+#include <sys/stat.h>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "tests/support/faults.h"
+#include "tests/support/sandbox.h"
+
+namespace zep {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Replacement = TSandboxTest;
+
+TEST_F(Replacement, AFailureAtAnyStepLeavesTheOldFileAndNothingElse) {
+    int failures = 0;
+    const int steps = FailEachOperationInTurn([] { PutFile("file", "old"); }, [] { WriteWholeFile(u"file", "new"); },
+                                              [&](bool threw) {
+                                                  failures += threw;
+                                                  EXPECT_EQ(TreeOf("."), (TTree{{"file", threw ? "old" : "new"}}));
+                                              });
+    EXPECT_EQ(steps, 6);  // create, write, permissions, flush, close, rename
+    EXPECT_EQ(failures, steps);
+}
+
+TEST_F(Replacement, IsPrivateUntilItTakesTheOldPermissions) {
+    ::umask(027);
+    PutFile("old", "");
+    fs::permissions("old", fs::perms(0664));
+    for (const auto& [name, permissions] : {std::pair("old", 0664), std::pair("new", 0640)}) {
+        TFileReplacement replacement(FromUtf8(name));
+        for (const auto& entry : fs::directory_iterator(".")) {
+            EXPECT_EQ(entry.status().permissions(), fs::perms(entry.path().extension() == ".tmp" ? 0600 : 0664));
+        }
+        replacement.Commit();
+        EXPECT_EQ(fs::status(name).permissions(), fs::perms(permissions));
+    }
+}
+
+TEST_F(Replacement, FollowsALinkUnlessToldToReplaceIt) {
+    PutFile("far/file", "old");
+    fs::create_symlink("far/file", "link");
+    WriteWholeFile(u"link", "followed");
+    EXPECT_TRUE(fs::is_symlink("link"));
+
+    TFileReplacement(u"link", TLinkPolicy::Replace).Commit();
+    EXPECT_FALSE(fs::is_symlink("link"));
+    EXPECT_EQ(TreeOf("."), (TTree{{"far/file", "followed"}, {"link", ""}}));
+}
+
+TEST_F(Replacement, RefusesWhatIsNoPlainFile) {
+    fs::create_directory("folder");
+    ::mkfifo("pipe", 0600);
+    fs::create_symlink("loop", "loop");
+    for (const TextView target : {u"folder", u"pipe", u"loop", u"missing/file", u""}) {
+        EXPECT_THROW(WriteWholeFile(target, "x"), EFCreateError) << ToUtf8(target);
+    }
+}
+
+}  // namespace
+}  // namespace zep

@@ -1,0 +1,96 @@
+#include "platform/path.h"
+
+#include "platform/drives.h"
+#include "platform/errors.h"
+#include "platform/file_status.h"
+#include "platform/files.h"
+#include "platform/name_lookup.h"
+#include "platform/native_path.h"
+#include "tests/support/sandbox.h"
+
+namespace zep {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Paths = TSandboxTest;
+
+TEST(PathSpelling, AColonIsADriveOnlyBehindTheFirstLetter) {
+    const struct {
+        Text Path, Parent, Name, Extension;
+    } cases[] = {
+        {u"c:\\a.b/c.txt", u"c:\\a.b", u"c.txt", u".txt"},
+        {u"c:\\a", u"c:\\", u"a", u""},
+        {u"c:a", u"c:", u"a", u""},
+        {u"/12:30.x", u"/", u"12:30.x", u".x"},
+        {u"a.b\\c\\", u"a.b", u"", u""},
+        {u"ab:c", u"", u"ab:c", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.Path));
+        EXPECT_EQ(ParentFolder(c.Path), c.Parent);
+        EXPECT_EQ(NamePart(c.Path), c.Name);
+        EXPECT_EQ(ExtensionOf(c.Path), c.Extension);
+    }
+}
+
+TEST_F(Paths, MapOntoTheSystem) {
+    PutTree(DriveC, {{"Daten/Ärzte.MDB", ""}, {"zwei/a", ""}, {"zwei/A", ""}});
+    const std::pair<Text, std::string> cases[] = {
+        {u"C:\\DATEN/ärzte.mdb", DriveC / "Daten/Ärzte.MDB"},
+        {u"c:\\daten\\Neu\\X", DriveC / "Daten/Neu/X"},
+        {u"c:\\zwei\\a", DriveC / "zwei/a"},
+        {u"c:\\zwei\\A", DriveC / "zwei/A"},
+        {u"c:\\..\\..\\x", DriveC / "x"},
+        {u"c:", DriveC},
+        {u"Z:\\usr\\LIB", "/usr/LIB"},
+        {u"a\\b/c", "a/b/c"},
+        {u"q:\\x", ""},
+        {Text(u"a\0b", 3), ""},
+    };
+    for (const auto& [path, native] : cases) EXPECT_EQ(NativePath(path), native) << ToUtf8(path);
+}
+
+TEST_F(Paths, FullFormNamesTheSameFile) {
+    PutFile("deep/er/file", "");
+    fs::create_directory_symlink("deep/er", "link");
+    EXPECT_EQ(FullPath(u"C:/a/./b/../c/"), u"C:\\a\\c\\");
+    EXPECT_EQ(FullPath(u"/usr//lib"), u"z:\\usr\\lib");
+    EXPECT_EQ(NativePath(FullPath(u"link/../er/file")), fs::canonical(Work) / "deep/er/file");
+}
+
+TEST_F(Paths, HomeIsMadeOnFirstUseButNoOtherDrive) {
+    const TEnvironmentScope home("ZEP_HOME", Work / "new");
+    EXPECT_TRUE(FolderExists(u"c:\\WINDOWS\\System32"));
+    EXPECT_THROW(MakeFolders(u"d:\\a\\b"), EInOutError);
+    EXPECT_EQ(DriveLetters(), u"cz");
+    fs::create_directory_symlink(Temp, "new/drives/d");
+    MakeFolders(u"d:\\a\\b\\");
+    EXPECT_EQ(DriveLetters(), u"cdz");
+    EXPECT_TRUE(fs::is_directory(Temp / "a/b"));
+}
+
+TEST_F(Paths, RelativeOnesFollowTheCurrentFolderScope) {
+    PutFile(DriveC / "Daten/a.txt", "");
+    {
+        const TCurrentFolderScope scope(u"c:\\daten");
+        EXPECT_TRUE(FileExists(u"A.TXT"));
+        EXPECT_EQ(FullPath(u"a.txt"), u"c:\\daten\\a.txt");
+        EXPECT_THROW(TCurrentFolderScope(u"fehlt"), EInOutError);
+    }
+    EXPECT_FALSE(FileExists(u"a.txt"));
+}
+
+TEST_F(Paths, NameCacheKnowsWhatWasCreatedAndWhatWasOnlyAskedFor) {
+    const TNameCacheScope cache;
+    EXPECT_FALSE(FileExists(u"c:\\x\\ASKED"));
+    MakeFolders(u"c:\\x");
+    EXPECT_FALSE(FileExists(u"c:\\x\\ASKED"));
+    WriteWholeFile(u"c:\\x\\asked", "1");
+    WriteWholeFile(u"c:\\X\\Made", "2");
+    WriteWholeFile(u"c:\\x\\MADE", "3");
+    EXPECT_EQ(TreeOf(DriveC / "x"), (TTree{{"Made", "3"}, {"asked", "1"}}));
+}
+
+}  // namespace
+}  // namespace zep

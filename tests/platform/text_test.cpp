@@ -1,0 +1,53 @@
+#include "platform/text.h"
+
+#include "platform/code_page.h"
+#include "platform/errors.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/sandbox.h"
+
+namespace zep {
+namespace {
+
+TEST(Text, CarriesAnyBytesThroughUnchanged) {
+    EXPECT_EQ(FromUtf8("aä€😀"), u"aä€😀");
+    for (const std::string bytes : {"\xE4", "\xC0\xAF", "\xED\xB2\x80", "\xF4\x90\x80\x80", "a\xE2\x82", "😀\x80"}) {
+        EXPECT_FALSE(IsUnicode(FromUtf8(bytes))) << bytes;
+        EXPECT_EQ(ToUtf8(FromUtf8(bytes)), bytes);
+    }
+    const std::string noise = RandomData(100'000);
+    EXPECT_EQ(ToUtf8(FromUtf8(noise)), noise);
+}
+
+TEST(Text, ParsesOnlyWholeIntegers) {
+    EXPECT_EQ(ParseInteger(u" -12"), -12);
+    EXPECT_EQ(ParseInteger(u"+7"), 7);
+    for (const TextView bad : {u"", u"1x", u"+-1", u"99999999999"}) EXPECT_FALSE(ParseInteger(bad)) << ToUtf8(bad);
+}
+
+TEST(CodePage, EveryByteComesBack) {
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte);
+    for (const unsigned codePage : {437, 850, 866, 1252}) {
+        EXPECT_EQ(EncodeCodePage(DecodeCodePage(bytes, codePage), codePage).Bytes, bytes) << codePage;
+    }
+    EXPECT_EQ(DecodeCodePage("\x84", OemCodePage()), u"ä");
+    EXPECT_EQ(DecodeCodePage("\x80", AnsiCodePage()), u"€");
+    EXPECT_EQ(DecodeCodePage("\x93\xFA", 932), u"日");
+}
+
+TEST(CodePage, BestFitDropsAccentsButMakesNoPunctuation) {
+    EXPECT_FALSE(EncodeCodePage(u"Łódź", 850).Complete);
+    EXPECT_EQ(EncodeCodePage(u"Łódź", 850, true).Bytes,
+              "L\xA2"
+              "dz");
+    EXPECT_TRUE(EncodeCodePage(u"Łódź", 850, true).Complete);
+    for (const TextView text : {u"／", u"日", u"😀"}) EXPECT_FALSE(EncodeCodePage(text, 850, true).Complete);
+}
+
+TEST(CodePage, FollowsTheSettingAndRefusesAnUnknownOne) {
+    const TEnvironmentScope setting("ZEP_OEM_CP", "4711");
+    EXPECT_THAT([] { DecodeCodePage("\x84", OemCodePage()); }, FailsWith<EConvertError>("CP4711"));
+}
+
+}  // namespace
+}  // namespace zep
