@@ -1,0 +1,50 @@
+// The pieces that several windows are made of. Each control's objectName is its name in the code.
+#pragma once
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include <utility>
+
+class QVBoxLayout;
+
+namespace zep {
+
+// A new control under its name; the layout or parent that it goes to owns it.
+template <class TControl, class... TArguments>
+TControl* NewControl(const char* name, TArguments&&... arguments) {
+    auto* control = new TControl(std::forward<TArguments>(arguments)...);
+    control->setObjectName(name);
+    return control;
+}
+
+// A label that never takes its text for markup.
+QLabel* NewLabel(const char* name, const QString& text = {});
+
+void MakeBold(QWidget* control);
+
+// The drawing pictures/NAME.svg of any folder that the program is built from.
+QIcon Picture(const QString& name);
+
+// The white band at the top of a window, with a picture and a bold caption.
+class TTitleBar final : public QFrame {
+public:
+    TTitleBar(const QIcon& picture, const QString& caption);
+};
+
+// The column of large buttons at a window's right edge. They gather at the bottom, in the order of adding.
+class TButtonPanel final : public QFrame {
+public:
+    TButtonPanel(int width, int pictureSize);
+
+    QPushButton* AddButton(const char* name, const QString& caption, const QIcon& picture);
+
+private:
+    QVBoxLayout* FColumn;
+    int FWidth;
+    int FPictureSize;
+};
+
+}  // namespace zep

@@ -1,0 +1,33 @@
+#include "ui/form.h"
+
+#include <QLayout>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/command_line.h"
+#include "platform/version_info.h"
+#include "ui/guard.h"
+#include "ui/qt_text.h"
+
+namespace zep {
+
+void TForm::Open() {
+    RunGuarded([this] { FormCreate(); });
+    move(screen()->availableGeometry().center() - rect().center());
+    show();
+    QTimer::singleShot(0, this, [this] { RunGuarded([this] { FormActivate(); }); });
+}
+
+void TForm::SetFixedClientSize(QSize size) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    layout()->activate();
+    setFixedSize(size.expandedTo(layout()->totalMinimumSize()));
+}
+
+QString VersionCaption(const QString& program) {
+    TVersionInfo info;
+    ReadVersionInfo(ProgramFile(), info);
+    return program + " Version:" + ToQString(info.FileVersion + u' ' + info.LegalCopyright);
+}
+
+}  // namespace zep
