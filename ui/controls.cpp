@@ -61,6 +61,7 @@ QPushButton* TButtonPanel::AddButton(const char* name, const QString& caption, c
     auto* button = NewControl<QPushButton>(name, picture, caption);
     MakeBold(button);
     button->setIconSize({FPictureSize, FPictureSize});
+    button->setStyleSheet("text-align: left; padding: 3px 6px");
     button->setAutoDefault(true);  // so that Return presses the button with the focus
     FColumn->addWidget(button);
 

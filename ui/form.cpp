@@ -13,7 +13,7 @@ namespace zep {
 
 void TForm::Open() {
     RunGuarded([this] { FormCreate(); });
-    move(screen()->availableGeometry().center() - rect().center());
+    if (!testAttribute(Qt::WA_Moved)) move(screen()->availableGeometry().center() - rect().center());
     show();
     QTimer::singleShot(0, this, [this] { RunGuarded([this] { FormActivate(); }); });
 }

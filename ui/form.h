@@ -7,7 +7,7 @@ namespace zep {
 // A program's main window. Its constructor builds the controls and cannot fail; what can, belongs in FormCreate.
 class TForm : public QWidget {
 public:
-    // Runs FormCreate, shows the window in the middle of the screen, and has FormActivate follow.
+    // Runs FormCreate, shows the window (centred, unless it has chosen a place), and has FormActivate follow.
     void Open();
 
     int ExitCode = 0;
