@@ -68,10 +68,22 @@ TFileReplacement::~TFileReplacement() {
     if (!FCommitted) DiscardFile(FTemporary);
 }
 
-void TFileReplacement::Commit() {
+bool TFileReplacement::Redirect(TextView target, TLinkPolicy links) {
+    Text place = PlaceOf(target, links);
+    if (FolderPart(place) != FolderPart(FTarget)) return false;
+    FTarget = std::move(place);
+    return true;
+}
+
+void TFileReplacement::Seal() {
     InheritPermissions();
     FStream.Flush();
     FStream.Close();
+    FSealed = true;
+}
+
+void TFileReplacement::Commit() {
+    if (!FSealed) Seal();
     RenameFile(FTemporary, FTarget);
     FCommitted = true;
     FlushFolder(NativePath(FolderPart(FTarget)));

@@ -25,7 +25,15 @@ public:
 
     TFileStream& Stream() { return FStream; }
 
-    // Gives the new file the old one's permissions, flushes, closes and renames it.
+    // For content whose name is known only at the end. Answers false, and changes nothing, when the new target lies
+    // in another folder.
+    bool Redirect(TextView target, TLinkPolicy links = TLinkPolicy::Follow);
+
+    // Gives the new file the old one's permissions, flushes and closes it. Files that belong together are all sealed
+    // before the first is committed.
+    void Seal();
+
+    // Seals the new file, unless that is done, and renames it.
     void Commit();
 
 private:
@@ -34,6 +42,7 @@ private:
     Text FTarget;
     Text FTemporary;
     TFileStream FStream;
+    bool FSealed = false;
     bool FCommitted = false;
 };
 
