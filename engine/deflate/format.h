@@ -12,6 +12,11 @@ constexpr int kBlockTypeBits = 2;
 
 constexpr int kMaxStoredLength = 65535;
 
+struct TStoredHeader {
+    std::uint16_t Length;
+    std::uint16_t NotLength;
+};
+
 constexpr int kMinMatch = 3;
 constexpr int kMaxMatch = 258;
 constexpr int kMaxMatch64 = kMinMatch + 65535;
@@ -48,6 +53,20 @@ inline constexpr std::array<std::uint16_t, kDistanceSymbols64> kDistanceBase = {
 inline constexpr std::array<std::uint8_t, kDistanceSymbols64> kDistanceExtraBits = {
     0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14};
 
+// The code lengths of a static block.
+inline constexpr auto kFixedLiteralLengths = [] {
+    std::array<std::uint8_t, kFixedLiteralSymbols> lengths{};
+    for (int symbol = 0; symbol < kFixedLiteralSymbols; ++symbol) {
+        lengths[symbol] = symbol < 144 ? 8 : symbol < 256 ? 9 : symbol < 280 ? 7 : 8;
+    }
+    return lengths;
+}();
+inline constexpr auto kFixedDistanceLengths = [] {
+    std::array<std::uint8_t, kDistanceSymbols64> lengths{};
+    lengths.fill(5);
+    return lengths;
+}();
+
 // The alphabet in which a dynamic block tells its code lengths: 0 to 15 stand for themselves, the rest for runs.
 constexpr int kCodeLengthSymbols = 19;
 constexpr int kMaxCodeLengthCodeLength = 7;
@@ -72,10 +91,11 @@ constexpr int kRepeatPrevious = 16;
 constexpr int kShortZeroRun = 17;
 constexpr int kLongZeroRun = 18;
 
+inline constexpr std::array<std::uint8_t, 3> kRunBase = {3, 3, 11};
+inline constexpr std::array<std::uint8_t, 3> kRunExtraBits = {2, 3, 7};
+
 constexpr TCountField RunFieldOf(int symbol) {
-    return symbol == kRepeatPrevious ? TCountField{3, 2}
-           : symbol == kShortZeroRun ? TCountField{3, 3}
-                                     : TCountField{11, 7};
+    return {kRunBase[symbol - kRepeatPrevious], kRunExtraBits[symbol - kRepeatPrevious]};
 }
 
 }  // namespace zep
