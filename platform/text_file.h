@@ -22,6 +22,8 @@ public:
     std::string Bytes() const;
     void Save(TextView path) const;
 
+    void UseWindowsLineEnds() { FLineEnd = u"\r\n"; }
+
     std::vector<Text> Lines;
 
 private:
