@@ -5,10 +5,6 @@
 namespace zep {
 namespace {
 
-constexpr int kMaxLengthExtraBits = kLengthExtraBits[kLongLengthSymbol - kFirstLengthSymbol];
-constexpr int kMaxShortLengthExtraBits = kLengthExtraBits[kLongLengthSymbol - 1 - kFirstLengthSymbol];
-constexpr int kMaxDistanceExtraBits = kDistanceExtraBits.back();
-
 int DecodeDistance(TDfInBitStream& reader, const TDfDecodeHuffmanTree& tree, bool useDeflate64) {
     const std::uint32_t bits = reader.PeekBits(tree.LookupBitLength() + kMaxDistanceExtraBits);
     const TCodeEntry entry = tree.DecodeFirst(bits);

@@ -2,6 +2,7 @@
 // followed by 16 bits of length where plain deflate means 258, and the distance symbols 30 and 31 are valid.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -15,7 +16,11 @@ constexpr int kMaxStoredLength = 65535;
 struct TStoredHeader {
     std::uint16_t Length;
     std::uint16_t NotLength;
+
+    bool operator==(const TStoredHeader&) const = default;
 };
+
+constexpr TStoredHeader StoredHeaderFor(std::uint16_t length) { return {length, static_cast<std::uint16_t>(~length)}; }
 
 constexpr int kMinMatch = 3;
 constexpr int kMaxMatch = 258;
@@ -36,6 +41,8 @@ inline constexpr std::array<std::uint16_t, 29> kLengthBase = {
     3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 3};
 inline constexpr std::array<std::uint8_t, 31> kLengthExtraBits = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2,  2,  2, 2,
                                                                   3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 16, 99, 99};
+constexpr int kMaxLengthExtraBits = kLengthExtraBits[kLongLengthSymbol - kFirstLengthSymbol];
+constexpr int kMaxShortLengthExtraBits = kLengthExtraBits[kLongLengthSymbol - 1 - kFirstLengthSymbol];
 
 constexpr int LengthExtraBitsOf(int symbol, bool useDeflate64) {
     return symbol == kLongLengthSymbol && !useDeflate64 ? 0 : kLengthExtraBits[symbol - kFirstLengthSymbol];
@@ -52,6 +59,7 @@ inline constexpr std::array<std::uint16_t, kDistanceSymbols64> kDistanceBase = {
     257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577, 32769, 49153};
 inline constexpr std::array<std::uint8_t, kDistanceSymbols64> kDistanceExtraBits = {
     0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14};
+constexpr int kMaxDistanceExtraBits = kDistanceExtraBits.back();
 
 // The code lengths of a static block.
 inline constexpr auto kFixedLiteralLengths = [] {
@@ -74,6 +82,10 @@ constexpr int kCodeLengthCodeLengthBits = 3;
 
 inline constexpr std::array<std::uint8_t, kCodeLengthSymbols> kCodeLengthOrder = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
                                                                                   11, 4,  12, 3, 13, 2, 14, 1, 15};
+
+// The symbols for runs come first, so that the lengths of rare symbols at the end can be left out.
+static_assert(*std::max_element(kCodeLengthOrder.begin() + 3, kCodeLengthOrder.end()) <= kMaxCodeLength,
+              "CalcDynamicBitCount: the index array of codelengths is corrupted");
 
 // A number that is written as its excess over a minimum.
 struct TCountField {

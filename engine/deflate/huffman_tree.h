@@ -23,6 +23,9 @@ struct alignas(std::uint32_t) TCodeEntry {
         return (bits & ((std::uint64_t{1} << TotalBits) - 1)) >> Length;
     }
 
+    // The code and its extra bits, ready to be written.
+    constexpr std::uint32_t FollowedBy(std::uint32_t extraValue) const { return Value | extraValue << Length; }
+
     bool operator==(const TCodeEntry&) const = default;
 };
 

@@ -18,7 +18,7 @@ void InflateStoredBlock(TDfInBitStream& reader, TDfOutputWindow& window) {
     reader.AlignToByte();
     TStoredHeader header;
     reader.ReadBuffer(std::as_writable_bytes(std::span(&header, 1)));
-    if (header.NotLength != static_cast<std::uint16_t>(~header.Length)) {
+    if (header != StoredHeaderFor(header.Length)) {
         throw EInternalInflateError("invalid stored block (length and NOT length do not match) [InflateStoredBlock]");
     }
 

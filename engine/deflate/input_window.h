@@ -1,0 +1,141 @@
+// The encoder's view of its source: the bytes around the current position, and the search for repeats among them.
+//
+// Every position is linked to the nearest earlier one whose first three bytes have the same hash. These chains do
+// not depend on the matches that are chosen, so they are made in one tight loop as the bytes arrive.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
+
+#include "engine/deflate/checksum.h"
+#include "engine/deflate/progress.h"
+#include "engine/deflate/translator.h"
+#include "platform/stream.h"
+
+namespace zep {
+
+struct TDfMatch {
+    int maLen = 0;  // 0 for none
+    int maDist = 0;
+    std::byte maLit{};  // the byte at the position that was searched
+};
+
+class TDfInputWindow {
+public:
+    // So many bytes behind the current position can be had again from ReadBuffer.
+    static constexpr int kRememberedBytes = 176 << 10;
+
+    TDfInputWindow(TStream& stream, const TDeflateHelper& settings, TCodecProgress progress);
+
+    // The nearest of the longest matches that beat `prevMatch`, among the first ChainLen candidates or up to the
+    // first of `ampleLength` bytes. At least three bytes must lie ahead.
+    TDfMatch FindLongestMatch(int ampleLength, const TDfMatch& prevMatch) const;
+
+    void Advance(int count) {
+        FCurrent += count;
+        if (FCurrent >= FNextStop) [[unlikely]]
+            Stop();
+    }
+
+    void AdvanceByOne() { Advance(1); }
+
+    // For the last bytes, which are too few to search.
+    std::byte GetNextChar() { return FData->Bytes[FCurrent++]; }
+
+    int GetNextKeyLength() const { return static_cast<int>(std::min<TIndex>(FLookAheadEnd - FCurrent, kMinMatch)); }
+
+    // Offsets count from where the source stood at first.
+    std::int64_t Position() const { return FStartOffset + FCurrent; }
+    std::span<const std::byte> ReadBuffer(std::int64_t offset, int count) const;
+
+    // Of all that has been read.
+    std::uint32_t Checksum() const { return FChecksum.Value(); }
+
+    int ChainLen;
+
+private:
+    using TIndex = std::ptrdiff_t;  // into the buffer
+
+    static constexpr int kHashBits = 14;
+    static constexpr int kBufferSize = 768 << 10;
+    static constexpr int kWordSize = sizeof(std::uint64_t);
+
+    // A link holds kReach less the way back, so that 0 stands for "too far". Where that is taken at its word, it
+    // leads to a candidate that is out of the window or fails the comparison.
+    static constexpr int kReach = kMaxDistance64;
+
+    // One allocation, of which a small source touches little but the heads.
+    struct TData {
+        std::array<int, 1 << kHashBits> HashHeads;  // the last index with that hash, plus kReach
+        std::array<std::uint16_t, kBufferSize> HashChains;
+        std::array<std::byte, kBufferSize + kWordSize> Bytes;  // whole words are loaded, also at the end
+    };
+
+    void Stop();
+    void FillLookAhead();
+    void ReadMore();
+    void Slide();
+    void LinkNewPositions();
+
+    TStream& FStream;
+    TCodecProgress FProgress;
+    TChecksum FChecksum;
+    TIndex FWinSize;
+    TIndex FMaxMatchLen;
+    std::unique_ptr<TData> FData;
+    std::int64_t FStartOffset = 0;  // of the buffer
+    TIndex FCurrent = 0;
+    TIndex FNextStop = 0;  // from here on, there may be progress to report or more to read
+    TIndex FLinkedEnd = 0;
+    TIndex FLookAheadEnd = 0;
+    bool FSourceEnded = false;
+};
+
+// How many bytes are the same, up to `limit`. Reads up to seven bytes more.
+inline int CommonLength(const std::byte* first, const std::byte* second, int limit) {
+    for (int length = 0; length < limit; length += sizeof(std::uint64_t)) {
+        const auto difference =
+            LoadLittleEndian<std::uint64_t>(first + length) ^ LoadLittleEndian<std::uint64_t>(second + length);
+        if (difference != 0) return std::min(length + std::countr_zero(difference) / 8, limit);
+    }
+    return limit;
+}
+
+inline TDfMatch TDfInputWindow::FindLongestMatch(int ampleLength, const TDfMatch& prevMatch) const {
+    const std::byte* const bytes = FData->Bytes.data();
+    const std::uint16_t* const chains = FData->HashChains.data();
+    const std::byte* const current = bytes + FCurrent;
+    TDfMatch match{.maLit = *current};
+
+    const int longest = static_cast<int>(std::min(FLookAheadEnd - FCurrent, FMaxMatchLen));
+    if (prevMatch.maLen >= longest) return match;
+    const int ample = std::min(ampleLength, longest);
+    int best = std::max(prevMatch.maLen, kMinMatch - 1);
+    int budget = best >= ample ? ChainLen / 4 : ChainLen;
+
+    // Only a candidate that agrees in the word which ends behind the best match can beat it.
+    int probeOffset = std::max(best - 3, 0);
+    std::uint32_t probeMask = best < kMinMatch ? 0xFFFFFF : 0xFFFFFFFF;
+    std::uint32_t probe = LoadLittleEndian<std::uint32_t>(current + probeOffset);
+
+    const TIndex start = std::max<TIndex>(FCurrent - FWinSize, 0);
+    for (TIndex candidate = FCurrent; budget > 0; --budget) {
+        candidate += chains[candidate] - kReach;
+        if (candidate < start) break;
+        if (((LoadLittleEndian<std::uint32_t>(bytes + probeOffset + candidate) ^ probe) & probeMask) != 0) continue;
+        const int length = CommonLength(bytes + candidate, current, longest);
+        if (length <= best) continue;
+        match.maLen = best = length;
+        match.maDist = static_cast<int>(FCurrent - candidate);
+        if (best >= ample) break;
+        probeOffset = best - 3;
+        probeMask = 0xFFFFFFFF;
+        probe = LoadLittleEndian<std::uint32_t>(current + probeOffset);
+    }
+    return match;
+}
+
+}  // namespace zep

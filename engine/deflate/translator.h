@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/deflate/format.h"
+#include "platform/errors.h"
+
+namespace zep {
+
+// The encoder stops a little short of what the 64 KB variant could express.
+constexpr int kMaxEncodedMatch64 = 65536;
+
+// Finds the symbol for a match's length or distance.
+class TDfTranslator {
+public:
+    constexpr TDfTranslator() {
+        for (int index = 0; index < kTableSize; ++index) {
+            FLenSymbols[index] = LastAtOrBelow(std::span(kLengthBase).first<kShortLengthSymbols>(), kMinMatch + index);
+            FDistSymbols[index] = LastAtOrBelow(kDistanceBase, 1 + index);
+        }
+        for (int step = 0; step < kMaxDistance64 / kDistanceStep; ++step) {
+            FDistSymbols[kTableSize + step] = LastAtOrBelow(kDistanceBase, 1 + step * kDistanceStep);
+        }
+    }
+
+    int TranslateLength(int length) const {
+        Require(length >= kMinMatch && length <= kMaxEncodedMatch64,
+                "TDfTranslator.Translate: length should be 3..65536");
+        return length >= kMaxMatch ? kLongLengthSymbol : kFirstLengthSymbol + FLenSymbols[length - kMinMatch];
+    }
+
+    int TranslateDistance(int distance) const {
+        Require(distance >= 1 && distance <= kMaxDistance64, "TDfTranslator.Translate: distance should be 1..65536");
+        const unsigned index = distance - 1;
+        return FDistSymbols[index < kTableSize ? index : kTableSize + index / kDistanceStep];
+    }
+
+private:
+    static constexpr int kTableSize = 256;
+    static constexpr int kShortLengthSymbols = kLongLengthSymbol - kFirstLengthSymbol;
+    static constexpr int kDistanceStep = 128;  // beyond the first 256, every symbol covers whole steps
+
+    static constexpr std::uint8_t LastAtOrBelow(std::span<const std::uint16_t> bases, int value) {
+        return std::ranges::upper_bound(bases, value) - bases.begin() - 1;
+    }
+
+    std::array<std::uint8_t, kTableSize> FLenSymbols{};
+    std::array<std::uint8_t, kTableSize + kMaxDistance64 / kDistanceStep> FDistSymbols{};  // by distance, then by step
+};
+
+inline constexpr TDfTranslator SymbolTranslator;
+
+}  // namespace zep
