@@ -1,0 +1,21 @@
+// Finds an item's stored bytes in the archive, and asks for the password when they are encrypted.
+#pragma once
+
+#include <memory>
+
+#include "engine/zip/zip_archive.h"
+#include "engine/zip/zip_item.h"
+
+namespace zep {
+
+// Leaves the archive's stream on the first stored byte. An item from a later version of the format than 6.3 is an
+// EZipVersion.
+TZipLocalFileHeader ReadLocalHeader(TZipArchive& archive, const TZipItem& item);
+
+// The stored bytes, decrypted. Nothing else may move the archive's stream while they are being read.
+//
+// The archive's password is tried first, then up to PasswordRetries answers of OnNeedPassword. An empty answer
+// after a failed attempt is an EUserAbort; no password at all, or no right one, is an EZipInvalidPassword.
+std::unique_ptr<TStream> OpenItemDataStream(TZipArchive& archive, const TZipItem& item);
+
+}  // namespace zep
