@@ -72,7 +72,17 @@ void PostKey(QWidget& window, QKeyCombination key, const QString& text) {
     }
 }
 
+// Qt moves the focus only for clicks that come from the window system.
+void PostFocus(QWidget* control) {
+    while (control && !(control->focusPolicy() & Qt::ClickFocus)) control = control->parentWidget();
+    if (!control) return;
+    QMetaObject::invokeMethod(
+        control, [control] { control->setFocus(Qt::MouseFocusReason); }, Qt::QueuedConnection);
+}
+
 void PostClick(QWidget& control, QPoint point, QEvent::Type press) {
+    if (QWidget* child = control.childAt(point)) return PostClick(*child, child->mapFrom(&control, point), press);
+    PostFocus(&control);
     for (const QEvent::Type type : {press, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == press ? Qt::LeftButton : Qt::NoButton;
         QApplication::postEvent(&control,
