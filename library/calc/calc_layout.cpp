@@ -147,7 +147,7 @@ void PlaceBasicPanel(QWidget* client, TCalcControls& controls) {
 void PlaceScientificPanel(QWidget* client, TCalcControls& controls) {
     controls.wiss = PlacePanel(client, "wiss", {208, 0, 197, 294}, QFrame::Raised);
     controls.wiss->hide();
-    PlacePanel(controls.wiss, "Panel2", {3, 7, 5, 284}, QFrame::Sunken)->setFrameShape(QFrame::VLine);
+    PlacePanel(controls.wiss, "Panel2", {3, 7, 5, 284}, QFrame::Sunken);
 
     QFrame* memory = PlacePanel(controls.wiss, "Panel5", {15, 3, 179, 67}, QFrame::Sunken);
     controls.memorydisplay = PlaceDisplay(memory, "memorydisplay", {5, 5, 169, 25});

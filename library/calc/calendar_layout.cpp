@@ -18,7 +18,6 @@ constexpr QColor kPurple(0x80, 0x00, 0x80);
 constexpr int kTextPadding = 14;
 constexpr int kEditorMargin = 8;
 constexpr int kExamplePixels = 12;
-constexpr const char* kWidestDate = "30.00.0000";
 
 constexpr const char* kExample =
     "1.1.                      gilt jedes \n"
@@ -50,14 +49,13 @@ QPushButton* PlaceButton(QWidget* parent, const char* name, const QRect& bounds,
     return button;
 }
 
-int WidthFor(const QWidget* control, const QString& text) {
-    return std::max(control->width(), control->fontMetrics().horizontalAdvance(text) + kTextPadding);
-}
-
 // Nothing stands to the right of a column of buttons, so it can grow until its longest caption fits.
 void WidenColumn(std::initializer_list<QPushButton*> buttons) {
     int width = 0;
-    for (const QPushButton* button : buttons) width = std::max(width, WidthFor(button, button->text()));
+    for (const QPushButton* button : buttons) {
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + kTextPadding;
+        width = std::max({width, button->width(), needed});
+    }
     for (QPushButton* button : buttons) button->resize(width, button->height());
 }
 
@@ -121,9 +119,9 @@ TCalendarControls::TCalendarControls(QWidget* client, const TLocale& locale)
       Button1(PlaceButton(client, "Button1", {504, 136, 90, 25}, "OK")) {
     c1->setEnabled(false);
     c3->setEnabled(false);
-    Edit1->resize(WidthFor(Edit1, kWidestDate), Edit1->height());
     SetTextColor(BitBtn1, kBlue);
     WidenColumn({BitBtn1, Button2, Button1});
+    Edit1->resize(BitBtn1->width(), Edit1->height());  // ample for a date, which is shorter than that caption
     PlaceEditor(client, *this);
 }
 

@@ -58,6 +58,7 @@ TDayRange RangeBetween(TDate from, TDate to) {
 bool IsListedDay(const THolidayList& list, const TDate& date, bool germanDate) {
     const std::string everyYear =
         germanDate ? Format("%d.%d.", date.Day, date.Month) : Format("%d/%d/", date.Month, date.Day);
+    // A line that short never has a year: "1.5.24" does not name the year 24.
     const std::string thisYear = everyYear + std::to_string(date.Year);
     return list.Days.contains(FromUtf8(everyYear)) ||
            (thisYear.size() > kLongestDateWithoutYear && list.Days.contains(FromUtf8(thisYear))) ||

@@ -52,7 +52,7 @@ public:
 
     void DrawDayNames() {
         if (FSheet.ShowWeeks) {
-            DrawText(FGeometry.CellRect(kNamesRow, kWeeksColumn), FSheet.GermanDate ? "KW" : "CW", FPlain, kTeal);
+            DrawText(NameRect(kWeeksColumn), FSheet.GermanDate ? "KW" : "CW", FPlain, kTeal);
         }
         const auto names = FSheet.DayNames();
         QFont font = FBold;  // one size for all, which the widest name decides
@@ -60,7 +60,7 @@ public:
             font = FittedFont(font, ToQString(name.Caption), FGeometry.CellRect(0).size() - kCellPadding);
         }
         for (int column = 0; column < kDaysPerWeek; ++column) {
-            DrawCell(FGeometry.CellRect(kNamesRow, column), names[column], font);
+            DrawCell(NameRect(column), names[column], font);
         }
 
         const QRect& header = FGeometry.HeaderRect();
@@ -89,6 +89,9 @@ public:
 
 private:
     static QRect Inset(const QRect& rect, int width) { return rect.adjusted(width, width, -width, -width); }
+
+    // Raised a little, to keep clear of the rule below.
+    QRect NameRect(int column) const { return FGeometry.CellRect(kNamesRow, column).translated(0, -1); }
 
     QColor ColorOf(TDayKind kind) const {
         switch (kind) {
