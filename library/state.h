@@ -2,9 +2,15 @@
 // ends with the process.
 #pragma once
 
+#include "library/telephony/call_monitor.h"
+#include "library/telephony/net_client.h"
+
 namespace zep {
 
-struct TLibraryState {};
+struct TLibraryState {
+    TMyCapi MyCapi;
+    TMyNetClient MyNetClient;
+};
 
 TLibraryState& Library();
 

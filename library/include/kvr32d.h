@@ -36,7 +36,8 @@ enum {
     KVR_FOLDER_SIZE = 100,
     KVR_TITLE_SIZE = 255,
     KVR_FONT_NAME_SIZE = 256,
-    KVR_DATE_SIZE = 64
+    KVR_DATE_SIZE = 64,
+    KVR_NOTICE_SIZE = 255
 };
 
 /* ---- Profiles ----
@@ -199,14 +200,39 @@ int32_t KVR_CALCULATOR(double* value);
  * when the window was closed. -1: cancelled. */
 int32_t KVR_GETDATE(char* date);
 
-/* ---- Telephony ---- */
+/* ---- Telephony ----
+ * The host polls. Calls are answered and time-outs run out only during a poll or while one of the dialogs is open, so
+ * poll about once a second. Only the latest notice is kept, and it is handed out once: at most 254 of its bytes, as
+ * they came, and a zero (KVR_NOTICE_SIZE). The result is the length written. */
 
+/* Starts the ISDN call monitor on controller 1, or starts it anew. It lets each call ring for ten seconds and then
+ * leaves it to the telephones. The driver is CAPI2032.DLL on the library search path, or else libcapi20.so.3.
+ * Always gives 0, even without a driver. */
 int32_t KVR_INITCAPI(int32_t unused);
+
+/* Polls for "Anruf von :<calling number> an:<called number>". Empty text and 0 without a new call. Failure: 0. */
 int32_t KVR_CAPIGET(char* buffer);
+
+/* Connects to port 1024 of a call-monitor server, and waits for about a tenth of a second. 0 when connected;
+ * otherwise -1, though the attempt may still succeed. KVR_NETMONGET and KVR_NETMONPUT try again whenever they find no
+ * connection, until an empty `host` ends that. */
 int32_t KVR_CONNECTTOISDNTONET(const char* host);
+
+/* Sets the called numbers whose notices KVR_NETMONGET hands out, and gives the list's length. A notice passes when
+ * the text behind its "an:" occurs anywhere in the list, so "234" passes "1234,5678". An empty list and one with a '*',
+ * which is the first, pass all. Failure: 0. */
 int32_t KVR_NETMONMSNS(const char* list);
+
+/* Polls for the server's notice. Empty text and 0 without one that passes; empty text and KVR_NO_SERVER without a
+ * connection. `hostWindow` is not used. */
+enum { KVR_NO_SERVER = -99 };
 int32_t KVR_NETMONGET(char* buffer, KVR_HWND hostWindow);
+
+/* Sends the text to the server, without a zero or a line end. Always gives 0, even when nothing was sent. */
 int32_t KVR_NETMONPUT(const char* text);
+
+/* Plays the dialling tones of the keys 0 to 9, '*' and '#' in `number`, 190 ms each, and returns when they have ended.
+ * `amplitude` goes from 0 to 127; more distorts. Always gives 0, even without a sound device. */
 int32_t KVR_CALLBYSOUND(const char* number, int32_t amplitude);
 
 #pragma GCC visibility pop
