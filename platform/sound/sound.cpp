@@ -1,6 +1,9 @@
 #include "platform/sound/sound.h"
 
+// The header declares snd_lib_error_set_local outside its own block of C linkage.
+extern "C" {
 #include <alsa/asoundlib.h>
+}
 
 #include <algorithm>
 #include <cstdint>
