@@ -63,6 +63,9 @@ public:
     // Forward, or back to the very start.
     std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
 
+    // False when the input gave out in the middle of a stream.
+    bool StreamEnded() const { return FStreamEnded; }
+
 private:
     void Restart();
     bool Decompress();

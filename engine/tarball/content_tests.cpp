@@ -1,0 +1,86 @@
+#include "engine/tarball/content_tests.h"
+
+#include <string>
+
+#include "engine/base/engine_errors.h"
+#include "engine/extract/bzip2_streams.h"
+#include "engine/tarball/gzip_streams.h"
+#include "engine/tarball/tar_stream_helper.h"
+
+namespace zep {
+namespace {
+
+using namespace std::string_view_literals;
+using enum TArchiveType;
+
+constexpr std::string_view kGzipStart = "\x1F\x8B\x08";
+constexpr std::string_view kBzip2Start = "BZh";
+constexpr std::string_view kCabinetStart = "MSCF\0\0\0\0"sv;
+
+// A tar archive without items is nothing but zeros: two blocks at least, and one record at most.
+constexpr std::size_t kSmallestTar = 1024;
+constexpr std::size_t kTarRecordSize = 10240;
+
+// As much of the first `size` bytes as there is.
+std::string StartOf(TStream& stream, std::size_t size) {
+    std::string start(std::min<std::int64_t>(stream.Size(), static_cast<std::int64_t>(size)), '\0');
+    stream.SetPosition(0);
+    stream.ReadBuffer(std::as_writable_bytes(std::span(start)));
+    return start;
+}
+
+bool StartsWith(TStream& stream, std::string_view start) { return StartOf(stream, start.size()) == start; }
+
+// Damage is for loading to report.
+bool HasTarItem(TStream& stream) {
+    try {
+        return TTarStreamHelper(stream, TFraming::Tar).FindFirstItem();
+    } catch (const EEngineException&) {
+        return false;
+    } catch (const EBZip2Error&) {
+        return false;
+    }
+}
+
+bool IsEmptyTar(TStream& stream) {
+    const std::string all = StartOf(stream, kTarRecordSize + 1);
+    return all.size() >= kSmallestTar && all.size() <= kTarRecordSize && all.find_first_not_of('\0') == all.npos;
+}
+
+template <class TTest>
+TArchiveType KeepingPosition(TStream& stream, TTest test) {
+    const std::int64_t position = stream.Position();
+    const TArchiveType type = test();
+    stream.SetPosition(position);
+    return type;
+}
+
+template <class TUnpacker>
+TArchiveType CompressedType(TStream& stream, std::string_view start, TArchiveType plain, TArchiveType withTar) {
+    return KeepingPosition(stream, [&] {
+        if (!StartsWith(stream, start)) return atUnknown;
+        stream.SetPosition(0);
+        TUnpacker content(stream);
+        return HasTarItem(content) ? withTar : plain;
+    });
+}
+
+}  // namespace
+
+TArchiveType IsTarStream(TStream& stream) {
+    return KeepingPosition(stream, [&] { return HasTarItem(stream) || IsEmptyTar(stream) ? atTar : atUnknown; });
+}
+
+TArchiveType IsGzipStream(TStream& stream) {
+    return CompressedType<TGzipReader>(stream, kGzipStart, atGzip, atGzippedTar);
+}
+
+TArchiveType IsBzip2Stream(TStream& stream) {
+    return CompressedType<TBZDecompressionStream>(stream, kBzip2Start, atBzip2, atBzippedTar);
+}
+
+TArchiveType IsCabStream(TStream& stream) {
+    return KeepingPosition(stream, [&] { return StartsWith(stream, kCabinetStart) ? atCab : atUnknown; });
+}
+
+}  // namespace zep

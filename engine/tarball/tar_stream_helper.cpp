@@ -1,0 +1,170 @@
+#include "engine/tarball/tar_stream_helper.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <new>
+
+#include "engine/base/engine_errors.h"
+#include "engine/extract/bit_bucket_stream.h"
+#include "platform/native_path.h"
+
+namespace zep {
+namespace {
+
+constexpr std::size_t kBlockSize = 64 << 10;
+
+class TDataWriter final : public TStream {
+public:
+    using TWrite = std::function<std::size_t(std::span<const std::byte>)>;
+
+    explicit TDataWriter(TWrite write) : FWrite(std::move(write)) {}
+    std::size_t Write(std::span<const std::byte> data) override { return FWrite(data); }
+
+private:
+    TWrite FWrite;
+};
+
+TEntryKind KindOf(archive_entry* entry) {
+    if (archive_entry_filetype(entry) == AE_IFDIR) return TEntryKind::Folder;
+    const bool isFile = archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry);
+    return isFile ? TEntryKind::File : TEntryKind::Other;
+}
+
+TEntryHeader HeaderOf(archive_entry* entry) {
+    const char* name = archive_entry_pathname(entry);
+    return {PathFromNative(name ? name : ""), KindOf(entry), archive_entry_size(entry), archive_entry_mtime(entry),
+            archive_entry_mode(entry)};
+}
+
+// Freeing alone would finish the archive, and so write to a stream that has failed or is gone.
+int AbandonWriter(archive* handle) {
+    archive_write_fail(handle);
+    return archive_write_free(handle);
+}
+
+}  // namespace
+
+TTarStreamHelper::TTarStreamHelper(TStream& stream, TFraming framing)
+    : TArchiveStreamHelper(stream), FFraming(framing), FBlock(kBlockSize) {}
+
+void TTarStreamHelper::ReadHeader() {
+    FStream.SetPosition(0);
+    FIndex = -1;
+    if (FFraming == TFraming::None) return;
+    Open(archive_read_new(), archive_read_free);
+    Checked(archive_read_support_format_tar(FHandle.get()));
+    Checked(archive_read_open(FHandle.get(), this, nullptr, ReadBlock, nullptr));
+}
+
+// A compressed stream has its checksum at the very end.
+void TTarStreamHelper::ReadTail() { TBitBucketStream().CopyRestFrom(FStream); }
+
+bool TTarStreamHelper::FindFirstItem() {
+    ReadHeader();
+    return FindNextItem();
+}
+
+bool TTarStreamHelper::FindNextItem() {
+    Header = {};
+    if (FFraming == TFraming::None) return ++FIndex == 0;
+    const int result = archive_read_next_header(FHandle.get(), &FEntry);
+    // A warning says that a name does not fit the locale; we take its bytes as they are.
+    if (result != ARCHIVE_WARN && Checked(result) == ARCHIVE_EOF) {
+        FIndex = -1;
+        return false;
+    }
+    Header = HeaderOf(FEntry);
+    ++FIndex;
+    return true;
+}
+
+bool TTarStreamHelper::SeekItem(int index) {
+    bool found = index >= 0 && ((FIndex >= 0 && FIndex < index) || FindFirstItem());
+    while (found && FIndex < index) found = FindNextItem();
+    return found;
+}
+
+void TTarStreamHelper::ExtractItemData(TStream& target) {
+    if (FFraming == TFraming::None) return target.CopyRestFrom(FStream);
+    const auto buffer = std::make_unique_for_overwrite<std::byte[]>(kBlockSize);
+    while (const std::size_t count = Checked(archive_read_data(FHandle.get(), buffer.get(), kBlockSize))) {
+        target.WriteBuffer({buffer.get(), count});
+    }
+}
+
+int TTarStreamHelper::GetItemCount() {
+    int count = 0;
+    for (bool found = FindFirstItem(); found; found = FindNextItem()) ++count;
+    return count;
+}
+
+void TTarStreamHelper::WriteArchiveHeader() {
+    if (FFraming == TFraming::None) return;
+    Open(archive_write_new(), AbandonWriter);
+    // This dialect takes names and sizes of any length, and does not pass the names through the locale.
+    Checked(archive_write_set_format_gnutar(FHandle.get()));
+    Checked(archive_write_set_bytes_per_block(FHandle.get(), 0));
+    Checked(archive_write_open(FHandle.get(), this, nullptr, WriteBlock, nullptr));
+}
+
+void TTarStreamHelper::WriteArchiveItem(TStream& source) {
+    const TEntry entry(archive_entry_new(), archive_entry_free);
+    if (!entry) throw std::bad_alloc();
+    archive_entry_set_filetype(entry.get(), Header.Kind == TEntryKind::Folder ? AE_IFDIR : AE_IFREG);
+    archive_entry_set_perm(entry.get(), Header.Mode);
+    archive_entry_set_size(entry.get(), Header.Size);
+    archive_entry_set_mtime(entry.get(), Header.ModifiedAt, 0);
+    WriteEntry(entry, Header.Name, [&](TStream& data) { data.CopyFrom(source, Header.Size); });
+}
+
+void TTarStreamHelper::CopyItem(TTarStreamHelper& source, TextView name) {
+    const TEntry entry(source.FEntry ? archive_entry_clone(source.FEntry) : archive_entry_new(), archive_entry_free);
+    if (!entry) throw std::bad_alloc();
+    WriteEntry(entry, name, [&](TStream& data) { source.ExtractItemData(data); });
+}
+
+void TTarStreamHelper::WriteEntry(const TEntry& entry, TextView name,
+                                  const std::function<void(TStream& data)>& writeData) {
+    if (FFraming == TFraming::None) {
+        if (++FIndex > 0) throw EEngineException("Ein Archiv dieser Art fasst nur eine Datei");
+        return writeData(FStream);
+    }
+    archive_entry_copy_pathname(entry.get(), ToUtf8(name).c_str());
+    Checked(archive_write_header(FHandle.get(), entry.get()));
+    TDataWriter data(
+        [&](auto bytes) { return Checked(archive_write_data(FHandle.get(), bytes.data(), bytes.size())); });
+    writeData(data);
+}
+
+void TTarStreamHelper::WriteArchiveTail() {
+    if (FFraming == TFraming::Tar) Checked(archive_write_close(FHandle.get()));
+}
+
+std::ptrdiff_t TTarStreamHelper::ReadBlock(archive*, void* helper, const void** block) {
+    auto& self = *static_cast<TTarStreamHelper*>(helper);
+    *block = self.FBlock.data();
+    return self.FBarrier.Run<std::ptrdiff_t>(ARCHIVE_FATAL, [&] { return self.FStream.Read(self.FBlock); });
+}
+
+std::ptrdiff_t TTarStreamHelper::WriteBlock(archive*, void* helper, const void* block, std::size_t size) {
+    auto& self = *static_cast<TTarStreamHelper*>(helper);
+    return self.FBarrier.Run<std::ptrdiff_t>(ARCHIVE_FATAL, [&] {
+        self.FStream.WriteBuffer({static_cast<const std::byte*>(block), size});
+        return size;
+    });
+}
+
+void TTarStreamHelper::Open(archive* handle, int (*release)(archive*)) {
+    if (!handle) throw std::bad_alloc();
+    FHandle = {handle, release};
+}
+
+std::ptrdiff_t TTarStreamHelper::Checked(std::ptrdiff_t result) {
+    if (result >= ARCHIVE_OK) return result;
+    FIndex = -1;
+    FBarrier.Rethrow();
+    throw ETarInvalid();
+}
+
+}  // namespace zep

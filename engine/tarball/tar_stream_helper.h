@@ -1,0 +1,72 @@
+// Headers and data of a tar stream, by way of libarchive. Damage raises ETarInvalid; the stream's own errors pass
+// through. Going back to an earlier item rewinds the stream and reads it again.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/archive/stream_helper.h"
+#include "platform/callback_barrier.h"
+#include "platform/text.h"
+
+struct archive;
+struct archive_entry;
+
+namespace zep {
+
+enum class TFraming {
+    Tar,
+    None,  // the whole stream is the data of one item, which has no header
+};
+
+enum class TEntryKind { File, Folder, Other };
+
+struct TEntryHeader {
+    Text Name;
+    TEntryKind Kind = TEntryKind::File;
+    std::int64_t Size = 0;
+    std::int64_t ModifiedAt = 0;  // Unix time
+    std::uint32_t Mode = 0;
+};
+
+class TTarStreamHelper final : public TArchiveStreamHelper {
+public:
+    TTarStreamHelper(TStream& stream, TFraming framing);
+
+    void ReadHeader() override;
+    void ReadTail() override;
+    bool FindFirstItem() override;
+    bool FindNextItem() override;
+    bool SeekItem(int index) override;
+    void ExtractItemData(TStream& target) override;
+    int GetItemCount() override;
+
+    void WriteArchiveHeader() override;
+    void WriteArchiveItem(TStream& source) override;
+    void WriteArchiveTail() override;
+
+    // Writes the current item of `source` under that name, with all else that its header holds.
+    void CopyItem(TTarStreamHelper& source, TextView name);
+
+    // Of the item that was found, or of the one to write. Without framing, finding leaves it empty.
+    TEntryHeader Header;
+
+private:
+    using TEntry = std::unique_ptr<archive_entry, void (*)(archive_entry*)>;
+
+    static std::ptrdiff_t ReadBlock(archive* handle, void* helper, const void** block);
+    static std::ptrdiff_t WriteBlock(archive* handle, void* helper, const void* block, std::size_t size);
+
+    void Open(archive* handle, int (*release)(archive*));
+    std::ptrdiff_t Checked(std::ptrdiff_t result);
+    void WriteEntry(const TEntry& entry, TextView name, const std::function<void(TStream& data)>& writeData);
+
+    TFraming FFraming;
+    TBytes FBlock;
+    TCallbackBarrier FBarrier;
+    std::unique_ptr<archive, int (*)(archive*)> FHandle{nullptr, nullptr};
+    archive_entry* FEntry = nullptr;  // the handle's
+    int FIndex = -1;                  // of the current item
+};
+
+}  // namespace zep
