@@ -32,7 +32,7 @@ public:
 
     // The nearest of the longest matches that beat `prevMatch`, among the first ChainLen candidates or up to the
     // first of `ampleLength` bytes. At least three bytes must lie ahead.
-    TDfMatch FindLongestMatch(int ampleLength, const TDfMatch& prevMatch) const;
+    TDfMatch FindLongestMatch(int ampleLength, const TDfMatch& prevMatch);
 
     void Advance(int count) {
         FCurrent += count;
@@ -60,6 +60,7 @@ private:
     using TIndex = std::ptrdiff_t;  // into the buffer
 
     static constexpr int kHashBits = 14;
+    static constexpr std::uint32_t kKeyMask = 0xFFFFFF;  // the first three bytes of a word
     static constexpr int kBufferSize = 768 << 10;
     static constexpr int kWordSize = sizeof(std::uint64_t);
 
@@ -73,6 +74,12 @@ private:
         std::array<std::uint16_t, kBufferSize> HashChains;
         std::array<std::byte, kBufferSize + kWordSize> Bytes;  // whole words are loaded, also at the end
     };
+
+    TIndex WindowStart() const { return std::max<TIndex>(FCurrent - FWinSize, 0); }
+    TIndex Predecessor(TIndex index) const { return index - kReach + TIndex{FData->HashChains[index]}; }
+    std::uint32_t KeyAt(TIndex index) const { return LoadLittleEndian<std::uint32_t>(&FData->Bytes[index]) & kKeyMask; }
+    bool SurelyHasNoMatch() const;
+    TDfMatch WalkChain(int ampleLength, int lengthToBeat) const;
 
     void Stop();
     void FillLookAhead();
@@ -92,6 +99,7 @@ private:
     TIndex FLinkedEnd = 0;
     TIndex FLookAheadEnd = 0;
     bool FSourceEnded = false;
+    std::int64_t FMissesInARow = 0;
 };
 
 // How many bytes are the same, up to `limit`. Reads up to seven bytes more.
@@ -104,36 +112,57 @@ inline int CommonLength(const std::byte* first, const std::byte* second, int lim
     return limit;
 }
 
-inline TDfMatch TDfInputWindow::FindLongestMatch(int ampleLength, const TDfMatch& prevMatch) const {
-    const std::byte* const bytes = FData->Bytes.data();
-    const std::uint16_t* const chains = FData->HashChains.data();
-    const std::byte* const current = bytes + FCurrent;
-    TDfMatch match{.maLit = *current};
+[[gnu::always_inline]] inline TDfMatch TDfInputWindow::FindLongestMatch(int ampleLength, const TDfMatch& prevMatch) {
+    constexpr int kMissesInNoise = 16;
+    TDfMatch match;
+    if (FMissesInARow < kMissesInNoise || !SurelyHasNoMatch()) match = WalkChain(ampleLength, prevMatch.maLen);
+    FMissesInARow = match.maLen == 0 ? FMissesInARow + 1 : 0;
+    match.maLit = FData->Bytes[FCurrent];
+    return match;
+}
 
+// In data that does not compress, chains are short and lead nowhere, and the time goes into mispredicting where
+// they end. Taking a fixed number of steps without a branch, and marking time at the window's start, is faster.
+inline bool TDfInputWindow::SurelyHasNoMatch() const {
+    constexpr int kSteps = 4;
+    const TIndex start = WindowStart();
+    const std::uint32_t key = KeyAt(FCurrent);
+    std::uint32_t leastDifference = kKeyMask;
+    TIndex candidate = FCurrent;
+#pragma GCC unroll kSteps
+    for (int step = 0; step < kSteps; ++step) {
+        candidate = std::max(Predecessor(candidate), start);
+        leastDifference = std::min(leastDifference, KeyAt(candidate) ^ key);
+    }
+    return leastDifference != 0 && Predecessor(candidate) < start;
+}
+
+[[gnu::always_inline]] inline TDfMatch TDfInputWindow::WalkChain(int ampleLength, int lengthToBeat) const {
     const int longest = static_cast<int>(std::min(FLookAheadEnd - FCurrent, FMaxMatchLen));
-    if (prevMatch.maLen >= longest) return match;
+    if (lengthToBeat >= longest) return {};
     const int ample = std::min(ampleLength, longest);
-    int best = std::max(prevMatch.maLen, kMinMatch - 1);
+    int best = std::max(lengthToBeat, kMinMatch - 1);
     int budget = best >= ample ? ChainLen / 4 : ChainLen;
 
     // Only a candidate that agrees in the word which ends behind the best match can beat it.
-    int probeOffset = std::max(best - 3, 0);
-    std::uint32_t probeMask = best < kMinMatch ? 0xFFFFFF : 0xFFFFFFFF;
-    std::uint32_t probe = LoadLittleEndian<std::uint32_t>(current + probeOffset);
+    const std::byte* probes = &FData->Bytes[std::max(best - kMinMatch, 0)];
+    std::uint32_t probeMask = best < kMinMatch ? kKeyMask : ~0U;
+    auto probe = LoadLittleEndian<std::uint32_t>(probes + FCurrent);
 
-    const TIndex start = std::max<TIndex>(FCurrent - FWinSize, 0);
-    for (TIndex candidate = FCurrent; budget > 0; --budget) {
-        candidate += chains[candidate] - kReach;
-        if (candidate < start) break;
-        if (((LoadLittleEndian<std::uint32_t>(bytes + probeOffset + candidate) ^ probe) & probeMask) != 0) continue;
-        const int length = CommonLength(bytes + candidate, current, longest);
+    TDfMatch match;
+    const TIndex start = WindowStart();
+    for (TIndex candidate = Predecessor(FCurrent); candidate >= start && budget > 0;
+         candidate = Predecessor(candidate), --budget) {
+        if (((LoadLittleEndian<std::uint32_t>(probes + candidate) ^ probe) & probeMask) != 0) [[likely]]
+            continue;
+        const int length = CommonLength(&FData->Bytes[candidate], &FData->Bytes[FCurrent], longest);
         if (length <= best) continue;
-        match.maLen = best = length;
-        match.maDist = static_cast<int>(FCurrent - candidate);
-        if (best >= ample) break;
-        probeOffset = best - 3;
-        probeMask = 0xFFFFFFFF;
-        probe = LoadLittleEndian<std::uint32_t>(current + probeOffset);
+        match = {length, static_cast<int>(FCurrent - candidate)};
+        if (length >= ample) break;
+        best = length;
+        probes = &FData->Bytes[best - kMinMatch];
+        probeMask = ~0U;
+        probe = LoadLittleEndian<std::uint32_t>(probes + FCurrent);
     }
     return match;
 }
