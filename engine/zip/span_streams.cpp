@@ -117,8 +117,9 @@ std::int64_t TSpanReadStream::Seek(std::int64_t offset, TSeekOrigin origin) {
 }
 
 void TSpanReadStream::SeekImage(std::uint32_t image, std::int64_t offset) {
-    if (!FStream) return;
-    if (image != FCurrentImage) GotoImage(image);
+    // A missing file costs only the items in it. A user who gave up on a disk is not asked again.
+    if (!FStream && !FIsSplit) return;
+    if (!FStream || image != FCurrentImage) GotoImage(image);
     FStream->SetPosition(offset);
 }
 
