@@ -1,5 +1,7 @@
 #include "engine/extract/extraction.h"
 
+#include <algorithm>
+
 #include "engine/archive/extraction_target.h"
 #include "engine/base/engine_errors.h"
 #include "engine/extract/bit_bucket_stream.h"
@@ -8,6 +10,18 @@
 
 namespace zep {
 namespace {
+
+// An item can need zip64 in only one of its headers: for its offset, or for sizes that were not known yet.
+bool VersionsAgree(const TZipItem& item, const TZipLocalFileHeader& local) {
+    return local.VersionNeededToExtract == item.VersionNeededToExtract() ||
+           std::max(local.VersionNeededToExtract, item.VersionNeededToExtract()) == kZip64Version;
+}
+
+// Some programs that stream leave the local date blank.
+bool DatesAgree(const TZipItem& item, const TZipLocalFileHeader& local) {
+    if (IsStreamed(local) && local.LastModFileTime == 0 && local.LastModFileDate == 0) return true;
+    return local.LastModFileTime == item.LastModFileTime() && local.LastModFileDate == item.LastModFileDate();
+}
 
 bool SizesAgree(const TZipItem& item, const TZipLocalFileHeader& local) {
     constexpr std::size_t kSizeWidth = sizeof(std::int64_t);
@@ -19,14 +33,17 @@ bool SizesAgree(const TZipItem& item, const TZipLocalFileHeader& local) {
            LoadLittleEndian<std::int64_t>(zip64->data() + kSizeWidth) == item.CompressedSize();
 }
 
+// The local name may be a mere likeness, with the exact one at the end of its Unicode path field.
+bool NamesAgree(const TZipItem& item, const TZipLocalFileHeader& local) {
+    if (local.FileName == item.RawFileName()) return true;
+    const auto unicodePath = local.ExtraField.Get(kUnicodePathExtraId);
+    return unicodePath && AsChars(*unicodePath).ends_with(ToUtf8(item.FileName()));
+}
+
 bool HeadersAgree(const TZipItem& item, const TZipLocalFileHeader& local) {
-    // With a data descriptor the local header was written before CRC-32 and sizes were known.
-    const bool hasDescriptor = (local.GeneralPurposeBitFlag & kFlagDataDescriptor) != 0;
-    return local.VersionNeededToExtract == item.VersionNeededToExtract() &&
-           local.GeneralPurposeBitFlag == item.GeneralPurposeBitFlag() &&
-           local.LastModFileTime == item.LastModFileTime() && local.LastModFileDate == item.LastModFileDate() &&
-           (hasDescriptor || (local.CRC32 == item.CRC32() && SizesAgree(item, local))) &&
-           local.FileName == item.RawFileName();
+    return VersionsAgree(item, local) && local.GeneralPurposeBitFlag == item.GeneralPurposeBitFlag() &&
+           DatesAgree(item, local) && (IsStreamed(local) || (local.CRC32 == item.CRC32() && SizesAgree(item, local))) &&
+           NamesAgree(item, local);
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ std::unique_ptr<TStream> OpenItemDataStream(TZipArchive& archive, const TZipItem
     auto stored = std::make_unique<TUnzipSubsetStream>(archive.Stream(), item.CompressedSize(), std::move(rewind));
     if (!item.IsEncrypted()) return stored;
 
-    const bool hasDescriptor = (local.GeneralPurposeBitFlag & kFlagDataDescriptor) != 0;
-    return Decrypt(archive, std::move(stored), hasDescriptor ? CheckValueOfTime(local.LastModFileTime) : item.CRC32());
+    const std::uint32_t checkValue = IsStreamed(local) ? CheckValueOfTime(local.LastModFileTime) : item.CRC32();
+    return Decrypt(archive, std::move(stored), checkValue);
 }
 
 }  // namespace zep

@@ -8,6 +8,11 @@
 
 namespace zep {
 
+// The header was written before the item's CRC-32 and sizes were known; they follow the data. Any method may do so.
+inline bool IsStreamed(const TZipLocalFileHeader& header) {
+    return (header.GeneralPurposeBitFlag & kFlagDataDescriptor) != 0;
+}
+
 // Leaves the archive's stream on the first stored byte. An item from a later version of the format than 6.3 is an
 // EZipVersion.
 TZipLocalFileHeader ReadLocalHeader(TZipArchive& archive, const TZipItem& item);
