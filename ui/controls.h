@@ -20,6 +20,15 @@ TControl* NewControl(const char* name, TArguments&&... arguments) {
     return control;
 }
 
+// A layout for `parent` whose parts touch each other and the edge.
+template <class TLayout>
+TLayout* NewTightLayout(QWidget* parent) {
+    auto* layout = new TLayout(parent);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    return layout;
+}
+
 // A label that never takes its text for markup.
 QLabel* NewLabel(const char* name, const QString& text = {});
 

@@ -1,0 +1,96 @@
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "archive_ui/archive_list_view.h"
+#include "archive_ui/meter_bar.h"
+#include "platform/drives.h"
+#include "restore/folder_list.h"
+#include "restore/path_label.h"
+#include "restore/restore_form.h"
+#include "ui/controls.h"
+
+namespace zep {
+namespace {
+
+constexpr QSize kClientSize(870, 315);
+constexpr int kBrowsingPanelWidth = 201;
+constexpr int kButtonPanelWidth = 154;
+
+}  // namespace
+
+void TFRestore::BuildLayout() {
+    setWindowIcon(Picture("restore"));
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(BuildBrowsingPanel());
+    middle->addWidget(BuildArchivePanel(), 1);
+    ProgressBar1 = NewControl<TMeterBar>("ProgressBar1");
+    auto* mainpanelLeft = NewControl<QWidget>("mainpanelLeft");
+    auto* left = NewTightLayout<QVBoxLayout>(mainpanelLeft);
+    left->addWidget(NewControl<TTitleBar>("Panel1", windowIcon(), "Zip-Datei entpacken"));
+    left->addLayout(middle, 1);
+    left->addWidget(ProgressBar1);
+
+    auto* buttons = NewControl<TButtonPanel>("NavpanelRight", kButtonPanelWidth, 32);
+    Button1 = buttons->AddButton("Button1", "jetzt entpacken", Picture("restore"));
+    Button2 = buttons->AddButton("Button2", "Zip-Datei suchen", Picture("folder"));
+    Button3 = buttons->AddButton("Button3", "abbrechen", Picture("cancel"));
+    NavpanelRight = buttons;
+
+    sb = NewControl<TPathLabel>("sb");
+    sb->setContentsMargins(6, 0, 6, 0);
+
+    auto* grid = NewTightLayout<QGridLayout>(this);
+    grid->addWidget(mainpanelLeft, 0, 0);
+    grid->addWidget(NavpanelRight, 0, 1);
+    grid->addWidget(sb, 1, 0, 1, 2);
+    SetFixedClientSize(kClientSize);
+}
+
+QWidget* TFRestore::BuildBrowsingPanel() {
+    Label3 = NewLabel("Label3", "Archive im Ordner: Wählen sie hier durch Doppelklick das gewünschte Archiv aus");
+    Label3->setWordWrap(true);
+    dl = NewControl<TFolderList>("dl");
+
+    Panel2 = NewControl<QWidget>("Panel2");
+    Panel2->setFixedWidth(kBrowsingPanelWidth);
+    auto* column = new QVBoxLayout(Panel2);
+    column->setContentsMargins(6, 6, 0, 6);
+    column->addWidget(Label3);
+    column->addWidget(dl, 1);
+    return Panel2;
+}
+
+QWidget* TFRestore::BuildArchivePanel() {
+    z = NewControl<QLineEdit>("z", "c:\\");
+    z->setEnabled(false);
+    Label4 = NewLabel("Label4", "Laufwerk für Rücksicherung:");
+    cbdr = NewControl<QComboBox>("cbdr");
+    for (const char16_t letter : DriveLetters()) {
+        cbdr->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), QString(QChar(letter)) + ':');
+    }
+    Panel6 = NewControl<TPathLabel>("Panel6", "Inhalt der ausgewählten Zip-Datei");
+    MakeBold(Panel6);
+    zipview = NewControl<TArchiveListView>("zipview", unzip);
+
+    auto* Panel3 = NewControl<QWidget>("Panel3");
+    auto* grid = new QGridLayout(Panel3);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(NewLabel("Label2", "ausgewähltes Archiv"), 0, 0);
+    grid->addWidget(Label4, 0, 1);
+    grid->addWidget(z, 1, 0);
+    grid->addWidget(cbdr, 1, 1);
+    grid->addWidget(Panel6, 2, 0, 1, 2);
+    grid->addWidget(zipview, 3, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    return Panel3;
+}
+
+void TFRestore::NarrowToProgressDisplay() {
+    for (QWidget* control : std::initializer_list<QWidget*>{Panel2, Label4, NavpanelRight, zipview}) control->hide();
+    SetFixedClientSize({kClientSize.width() - kBrowsingPanelWidth - kButtonPanelWidth, 0});
+}
+
+}  // namespace zep

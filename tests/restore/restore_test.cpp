@@ -1,0 +1,152 @@
+// The real program, on archives that zip makes.
+#include "tests/support/programs.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/sandbox.h"
+
+namespace zep {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+const TBox kNotRestored = {"Restore", " !!! Daten nicht zurückgeladen !!! "};
+const TBox kNoArchive = {"Restore", "Archive does not exist - Filename is blank"};
+
+class Restore : public TSandboxTest {
+protected:
+    Restore() {
+        PutTree("data", Files);
+        Shell("cd data && zip -q0 ../a.zip 1.txt 2.txt leer && zip -q ../a.zip Briefe/*");
+        fs::create_directories(Drives / "d");
+    }
+
+    // A copy of a.zip in which the first `from` reads `to`.
+    static void PutAlteredArchive(const fs::path& name, const std::string& from, const std::string& to) {
+        std::string bytes = ContentOf("a.zip");
+        PutFile(name, bytes.replace(bytes.find(from), from.size(), to));
+    }
+
+    static TOutcome RunDirect(const std::string& archive, const std::string& target,
+                              const std::vector<std::string>& steps) {
+        return RunWithRobot({"Restore", "ExtractFrom", archive, "ExtractTo", target}, steps);
+    }
+
+    const TTree Files = {
+        {"1.txt", "first item"}, {"2.txt", "second"}, {"Briefe/Grüße.txt", SampleText(12'345)}, {"leer/", ""}};
+};
+
+TEST_F(Restore, DirectModeExtractsWithoutAWordIntoTheFolderAsGiven) {
+    const TOutcome outcome = RunDirect("a.zip", "c:\\neu\\a -> b", {});
+    EXPECT_THAT(outcome.Boxes, IsEmpty());
+    EXPECT_EQ(outcome.ExitCode, 0);
+    EXPECT_EQ(TreeOf(DriveC / "neu/a -> b"), Files);
+}
+
+TEST_F(Restore, DirectModeGoesOnAfterADamagedItemAndKeepsItsOldFile) {
+    PutAlteredArchive("bad.zip", "first item", "worst item");
+    PutTree("out", {{"1.txt", "old"}, {"2.txt", "old"}});
+    const TOutcome outcome = RunDirect("bad.zip", "out", {"box", "read sb", "read Panel6", "close"});
+    EXPECT_THAT(outcome.Boxes, ElementsAre(kNotRestored));
+    EXPECT_THAT(outcome.Readings, ElementsAre("Entpacken fehlgeschlagen: Failed CRC Check", "-> out"));
+    EXPECT_EQ(outcome.ExitCode, 1);
+    TTree expected = Files;
+    expected["1.txt"] = "old";
+    EXPECT_EQ(TreeOf("out"), expected);
+}
+
+TEST_F(Restore, DirectModeSaysWhyItCannotBegin) {
+    PutFile("text.zip", "no archive");
+    const struct {
+        std::string Archive, Target;
+        std::vector<TBox> Boxes;
+    } cases[] = {
+        {"missing.zip", "out", {kNoArchive}},
+        {"text.zip", "out", {{"Restore", "Unhandled Archive Type"}, kNotRestored}},
+        {"a.zip", "q:\\out", {{"FEHLER", "Verzeichnis zum extrahieren nicht gefunden: q:\\out"}, kNotRestored}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> steps(c.Boxes.size(), "box");
+        steps.emplace_back("close");
+        const TOutcome outcome = RunDirect(c.Archive, c.Target, steps);
+        EXPECT_EQ(outcome.Boxes, c.Boxes);
+        EXPECT_EQ(outcome.ExitCode, 1) << c.Archive;
+    }
+}
+
+TEST_F(Restore, BrowsingLeadsFromAFolderToADrive) {
+    PutTree(DriveC / "backup", {{"alt/A.ZIP", ContentOf("a.zip")}, {"alt/notes.txt", ""}});
+    const TOutcome outcome =
+        RunWithRobot({"Restore", "XDINI", "", "", "c:\\backup"},
+                     {"read . windowTitle", "open dl alt", "open dl A.ZIP", "await z text c:\\backup", "read dl rows",
+                      "read zipview rows", "set cbdr currentText d:", "click Button1"});
+    const std::string items = R"(1\.txt\|[0-9.]+ [0-9:]+\|10\|0 %\|
+2\.txt.*
+leer\\\|.*
+Grüße\.txt\|.*\|12\.345\|6[0-9] %\|Briefe\\)";
+    EXPECT_THAT(outcome.Readings,
+                ElementsAre("Restore Version:1.1.0.0 © ZEP", " Ebene höher\nA.ZIP", MatchesRegex(items)));
+    EXPECT_THAT(outcome.Boxes, ElementsAre(TBox{"FERTIG", "Dateien  Extrahiert: c:\\backup\\alt\\A.ZIP"}));
+    EXPECT_EQ(outcome.ExitCode, 0);
+    EXPECT_EQ(TreeOf(Drives / "d"), Files);
+}
+
+TEST_F(Restore, BrowsingStopsAtTheFirstFailureAndLetsTheUserTryAnother) {
+    PutAlteredArchive("bad.zip", "first item", "worst item");
+    const std::vector<std::string> failing = {"set cbdr currentText d:", "click Button1", "box"};
+
+    std::vector<std::string> steps = failing;
+    steps.emplace_back("close");
+    const TOutcome outcome = RunWithRobot({"Restore", "OP", "bad.zip"}, steps);
+    EXPECT_THAT(outcome.Boxes, ElementsAre(TBox{"Restore", "Entpacken fehlgeschlagen: Failed CRC Check"}));
+    EXPECT_EQ(outcome.ExitCode, 1);
+    EXPECT_FALSE(fs::exists(Drives / "d/2.txt"));
+
+    steps = failing;
+    steps.insert(steps.end(), {"click Button2", "choose " + (Work / "a.zip").native(), "click Button1"});
+    EXPECT_EQ(RunWithRobot({"Restore", "OP", "bad.zip"}, steps).ExitCode, 0);
+    EXPECT_EQ(TreeOf(Drives / "d"), Files);
+}
+
+TEST_F(Restore, AnArchiveThatDidNotLoadLeavesNothingToExtract) {
+    PutFile("empty.zip", "");
+    std::string half = ContentOf("a.zip");
+    PutFile("half.zip", half.replace(half.rfind("PK\1\2"), 4, "????"));
+    for (const std::string name : {"empty.zip", "half.zip"}) {
+        const TOutcome outcome =
+            RunWithRobot({"Restore", "OP", "a.zip"}, {"open dl " + name, "box", "read zipview rows",
+                                                      "set cbdr currentText d:", "click Button1", "box", "close"});
+        EXPECT_THAT(outcome.Readings, ElementsAre(""));
+        EXPECT_THAT(outcome.Boxes, ElementsAre(testing::_, kNoArchive));
+        EXPECT_THAT(TreeOf(Drives / "d"), IsEmpty());
+    }
+}
+
+TEST_F(Restore, KeysAreComparedWithCase) {
+    const TOutcome outcome =
+        RunWithRobot({"Restore", "op", "a.zip", "extractto", "out"}, {"read z", "read cbdr currentText", "close"});
+    EXPECT_THAT(outcome.Readings, ElementsAre("c:\\", "c:"));
+    EXPECT_EQ(outcome.ExitCode, 0);
+}
+
+TEST_F(Restore, CancellingOrClosingKeepsTheOldFile) {
+    Shell("truncate -s 1G big && zip -q1 big.zip big data/1.txt");
+    PutFile(Drives / "d/big", "old");
+    const TOutcome cancelled =
+        RunWithRobot({"Restore", "OP", "big.zip"},
+                     {"set cbdr currentText d:", "click Button1", "await sb text entpacke d:", "read Button2 enabled",
+                      "click Button3", "box", "close"});
+    EXPECT_THAT(cancelled.Readings, ElementsAre("false"));
+    const TOutcome closed = RunDirect("big.zip", "d:\\", {"await sb text entpacke d:", "close"});
+
+    for (const TOutcome& outcome : {cancelled, closed}) {
+        EXPECT_THAT(outcome.Boxes, ElementsAre(TBox{"Restore", "Entpacken fehlgeschlagen: Process aborted by user"}));
+        EXPECT_EQ(outcome.ExitCode, 1);
+    }
+    EXPECT_EQ(TreeOf(Drives / "d"), (TTree{{"big", "old"}}));
+}
+
+}  // namespace
+}  // namespace zep
