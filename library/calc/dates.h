@@ -16,7 +16,7 @@ struct TDate {
     int Month = 1;
     int Day = 1;
 
-    auto operator<=>(const TDate&) const = default;
+    auto operator<=>(const TDate&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
 };
 
 TDate Today();

@@ -1,5 +1,7 @@
 #include "library/calc/evaluator.h"
 
+#include <algorithm>
+
 namespace zep {
 namespace {
 
@@ -43,12 +45,12 @@ bool TEvaluator::HigherPrecedence(TOperator op, const TPending& top) {
 }
 
 bool TEvaluator::TopIsRightOperand() const {
-    for (auto pending = FOperators.rbegin(); pending != FOperators.rend(); ++pending) {
-        if (FOperands.size() > pending->OperandsBefore) return true;
-        // The per-cent sign follows its operand and waits for no other, so the operator before it decides.
-        if (pending->Operator != TOperator::Percent) break;
-    }
-    return false;
+    const auto hasOperand = [this](const TPending& pending) { return FOperands.size() > pending.OperandsBefore; };
+    // The per-cent sign follows its operand and waits for no other, so the operator before it decides.
+    const auto deciding = std::find_if(FOperators.rbegin(), FOperators.rend(), [&](const TPending& pending) {
+        return pending.Operator != TOperator::Percent || hasOperand(pending);
+    });
+    return deciding != FOperators.rend() && hasOperand(*deciding);
 }
 
 void TEvaluator::ApplyTopOperator() {

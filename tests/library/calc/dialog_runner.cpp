@@ -11,7 +11,7 @@ int main() {
     const auto application = CreateApplication("Dialog");
     Text text = Parameter(2);
     if (Parameter(1) == u"calculator") {
-        double value = TextToFloat<double>(text, LoadLocale("C")).value();
+        double value = TextToFloat<double>(text, LoadLocale("C")).value_or(0);
         const int result = TCalc().Execute(value);
         std::cout << result << ' ' << value;
     } else {
