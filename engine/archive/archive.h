@@ -180,7 +180,7 @@ private:
     std::vector<std::unique_ptr<TArchiveItem>> CreateFoundItems(TextView fileMask, TextView exclusionMask,
                                                                 std::uint32_t searchAttr);
     std::vector<TFileId> OwnFileIds() const;
-    bool CanStoreNameOf(TArchiveItem& item);
+    bool CanStoreName(TextView name, TArchiveItem& item, TProcessType processType);
     void ReportDuplicate(TArchiveItem& item, TProcessType processType);
     void MarkChanged(TArchiveItem& item, TArchiveAction action);
     void ChangeFromLastToFirst(const TItemFilter& selected, void (TArchive::*change)(int index));

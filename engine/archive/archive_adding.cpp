@@ -33,7 +33,7 @@ Text TArchive::MakeStoredName(TextView fileSpec) {
 
 void TArchive::Add(std::unique_ptr<TArchiveItem> item) {
     CheckValid();
-    if (!CanStoreNameOf(*item)) return;
+    if (!CanStoreName(item->FileName(), *item, ptAdd)) return;
     if (!FItemList.IsActiveDupe(item->FileName())) {
         if (Confirmed(*item, ptAdd))
             MarkChanged(FItemList.Items(FItemList.Add(std::move(item))), TArchiveAction::aaAdd);
@@ -47,13 +47,12 @@ void TArchive::Add(std::unique_ptr<TArchiveItem> item) {
 }
 
 // No character set has a place for an escaped byte, so the file would come back under another name.
-bool TArchive::CanStoreNameOf(TArchiveItem& item) {
-    if (IsUnicode(item.FileName())) return true;
+bool TArchive::CanStoreName(TextView name, TArchiveItem& item, TProcessType processType) {
+    if (IsUnicode(name)) return true;
     try {
-        throw EEngineException("Der Name kann in einem Archiv nicht gespeichert werden: \"" + ToUtf8(item.FileName()) +
-                               '"');
+        throw EEngineException("Der Name kann in einem Archiv nicht gespeichert werden: \"" + ToUtf8(name) + '"');
     } catch (const EEngineException& error) {
-        ReportFailure(item, ptAdd, error);
+        ReportFailure(item, processType, error);
     }
     return false;
 }
@@ -104,7 +103,7 @@ void TArchive::AddFromStream(TextView newName, TStream* stream) {
         return ReportDuplicate(*created, ptAdd);
     }
     TArchiveItem& item = replaces ? FItemList.Items(FindFile(newName)) : *created;
-    if (!CanStoreNameOf(item) || !Confirmed(item, replaces ? ptReplace : ptAdd)) return;
+    if (!CanStoreName(item.FileName(), item, ptAdd) || !Confirmed(item, replaces ? ptReplace : ptAdd)) return;
 
     item.Action = TArchiveAction::aaStreamAdd;
     if (!replaces) FItemList.Add(std::move(created));

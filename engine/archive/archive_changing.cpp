@@ -110,6 +110,8 @@ void TArchive::ResolveDiskFileName(TArchiveItem& item) const {
     } else if (!FBaseDirectory.empty() || !IsAbsolutePath(path)) {
         path = JoinPath(FBaseDirectory, item.FileName());
     }
+    // Whoever packs the file looks for a relative name below BaseDirectory, which this one already begins with.
+    if (!path.empty() && !FBaseDirectory.empty() && !IsAbsolutePath(path)) path = FullPath(path);
     ToBackslashes(path);
 }
 
@@ -124,6 +126,7 @@ bool TArchive::DiskFileDiffers(const TArchiveItem& item) const {
 void TArchive::Move(TArchiveItem& item, TextView newStoredPath) {
     CheckValid();
     const Text newName = MakeStoredName(newStoredPath);
+    if (!CanStoreName(newName, item, ptMove)) return;
     if (FItemList.IsActiveDupe(newName, &item)) return ReportDuplicate(item, ptMove);
 
     int index = FItemList.IndexOf(item);

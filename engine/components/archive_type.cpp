@@ -17,13 +17,6 @@ constexpr std::pair<TextView, TArchiveType> kExtensions[] = {
     {u".TGZ", atGzippedTar}, {u".CAB", atCab}, {u".BZ2", atBzip2},      {u".TBZ", atBzippedTar},
 };
 
-TArchiveType TypeByExtension(TextView fileName) {
-    for (const auto& [extension, type] : kExtensions) {
-        if (SameText(ExtensionOf(fileName), extension)) return type;
-    }
-    return atUnknown;
-}
-
 TArchiveType TypeByContent(TStream& stream, TArchiveType presumed) {
     switch (presumed) {
         case atZip: return IsZipStream(stream);
@@ -41,8 +34,15 @@ TArchiveType TypeByContent(TStream& stream, TArchiveType presumed) {
 
 }  // namespace
 
+TArchiveType ArchiveTypeOfExtension(TextView fileName) {
+    for (const auto& [extension, type] : kExtensions) {
+        if (SameText(ExtensionOf(fileName), extension)) return type;
+    }
+    return atUnknown;
+}
+
 TArchiveType DetectArchiveType(TextView fileName, TArchiveType presumed) {
-    if (presumed == atUnknown) presumed = TypeByExtension(fileName);
+    if (presumed == atUnknown) presumed = ArchiveTypeOfExtension(fileName);
     const auto status = FileStatus(fileName);
     if (!status || status->Size == 0) return presumed;
     TFileStream file(fileName, TFileMode::Read);

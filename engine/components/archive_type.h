@@ -7,6 +7,8 @@
 
 namespace zep {
 
+TArchiveType ArchiveTypeOfExtension(TextView fileName);
+
 // Starts from `presumed`, or from the extension when that is atUnknown. The content of a file that has any must
 // bear this out, or the answer is atUnknown; where nothing is presumed, the content alone decides.
 TArchiveType DetectArchiveType(TextView fileName, TArchiveType presumed = TArchiveType::atUnknown);
