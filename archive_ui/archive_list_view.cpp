@@ -16,6 +16,7 @@ namespace {
 
 enum TColumn { kName, kModified, kSize, kRatio, kPath, kColumnCount };
 
+constexpr int kRowsToMeasure = 50;  // for the widths of the columns
 constexpr std::array<const char*, kColumnCount> kCaptions = {"Name", "Geändert", "Größe", "Rate", "Pfad"};
 
 // The share of its size that packing saved.
@@ -58,7 +59,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         // The browser announces a new archive only once that has loaded, and the old one is gone before.
         if (index.row() >= FBrowser.Count()) return {};
-        if (role != Qt::DisplayRole) return AlignmentOf(index.column(), role);
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return AlignmentOf(index.column(), role);
         return CellText(FBrowser.GetItem(index.row()), index.column());
     }
 
@@ -77,10 +78,14 @@ private:
 TArchiveListView::TArchiveListView(TBaseBrowser& browser) {
     auto* items = new TArchiveModel(browser, this);
     setModel(items);
-    browser.OnChange = [items](auto&) { items->Reload(); };
+    browser.OnChange = [this, items](auto&) {
+        items->Reload();
+        if (!isHidden()) resizeColumnsToContents();
+    };
 
     setShowGrid(false);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideMiddle);
     setTabKeyNavigation(false);
     setSelectionBehavior(SelectRows);
     verticalHeader()->hide();
@@ -88,14 +93,7 @@ TArchiveListView::TArchiveListView(TBaseBrowser& browser) {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);
-
-    const auto fit = [this](TColumn column, const char* sample) {
-        setColumnWidth(column, fontMetrics().horizontalAdvance(sample) + 12);
-    };
-    fit(kName, "ein langer Name.mdb");
-    fit(kModified, "00.00.0000 00:00");
-    fit(kSize, "0.000.000.000");
-    fit(kRatio, "100 %");
+    horizontalHeader()->setResizeContentsPrecision(kRowsToMeasure);
 }
 
 }  // namespace zep

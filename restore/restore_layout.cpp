@@ -1,6 +1,5 @@
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QLineEdit>
 
 #include "archive_ui/archive_list_view.h"
 #include "archive_ui/meter_bar.h"
@@ -16,6 +15,7 @@ namespace {
 constexpr QSize kClientSize(870, 315);
 constexpr int kBrowsingPanelWidth = 201;
 constexpr int kButtonPanelWidth = 154;
+constexpr const char* kBackupName = "0000_00_00Um00_00_00.zip";  // the folder list has room for these
 
 }  // namespace
 
@@ -52,9 +52,12 @@ QWidget* TFRestore::BuildBrowsingPanel() {
     Label3 = NewLabel("Label3", "Archive im Ordner: Wählen sie hier durch Doppelklick das gewünschte Archiv aus");
     Label3->setWordWrap(true);
     dl = NewControl<TFolderList>("dl");
+    dl->setIconSize({16, 16});
+    dl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dl->setTextElideMode(Qt::ElideMiddle);
 
     Panel2 = NewControl<QWidget>("Panel2");
-    Panel2->setFixedWidth(kBrowsingPanelWidth);
+    Panel2->setFixedWidth(std::max(kBrowsingPanelWidth, dl->fontMetrics().horizontalAdvance(kBackupName) + 40));
     auto* column = new QVBoxLayout(Panel2);
     column->setContentsMargins(6, 6, 0, 6);
     column->addWidget(Label3);
@@ -63,8 +66,7 @@ QWidget* TFRestore::BuildBrowsingPanel() {
 }
 
 QWidget* TFRestore::BuildArchivePanel() {
-    z = NewControl<QLineEdit>("z", "c:\\");
-    z->setEnabled(false);
+    z = NewDisplayField("z", "c:\\");
     Label4 = NewLabel("Label4", "Laufwerk für Rücksicherung:");
     cbdr = NewControl<QComboBox>("cbdr");
     for (const char16_t letter : DriveLetters()) {
@@ -80,10 +82,10 @@ QWidget* TFRestore::BuildArchivePanel() {
     grid->setVerticalSpacing(3);
     grid->addWidget(NewLabel("Label2", "ausgewähltes Archiv"), 0, 0);
     grid->addWidget(Label4, 0, 1);
-    grid->addWidget(z, 1, 0);
-    grid->addWidget(cbdr, 1, 1);
-    grid->addWidget(Panel6, 2, 0, 1, 2);
-    grid->addWidget(zipview, 3, 0, 1, 2);
+    grid->addWidget(cbdr, 0, 2);
+    grid->addWidget(z, 1, 0, 1, 3);
+    grid->addWidget(Panel6, 2, 0, 1, 3);
+    grid->addWidget(zipview, 3, 0, 1, 3);
     grid->setColumnStretch(0, 1);
     return Panel3;
 }

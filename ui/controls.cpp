@@ -19,6 +19,15 @@ QLabel* NewLabel(const char* name, const QString& text) {
     return label;
 }
 
+QLineEdit* NewDisplayField(const char* name, const QString& text) {
+    auto* field = NewControl<QLineEdit>(name, text);
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, colours.color(QPalette::Active, QPalette::WindowText));
+    field->setPalette(colours);
+    field->setEnabled(false);
+    return field;
+}
+
 void MakeBold(QWidget* control) {
     QFont font = control->font();
     font.setBold(true);

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <utility>
@@ -31,6 +32,9 @@ TLayout* NewTightLayout(QWidget* parent) {
 
 // A label that never takes its text for markup.
 QLabel* NewLabel(const char* name, const QString& text = {});
+
+// An edit that is disabled, yet easy to read.
+QLineEdit* NewDisplayField(const char* name, const QString& text);
 
 void MakeBold(QWidget* control);
 

@@ -20,7 +20,9 @@ void TForm::Open() {
 
 void TForm::SetFixedClientSize(QSize size) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    layout()->activate();
+    // Until the window shows, no layout learns by itself that a control was hidden.
+    for (QWidget* control : findChildren<QWidget*>()) control->updateGeometry();
+    for (QLayout* part : findChildren<QLayout*>()) part->invalidate();
     setFixedSize(size.expandedTo(layout()->totalMinimumSize()));
 }
 
