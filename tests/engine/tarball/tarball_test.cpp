@@ -1,0 +1,203 @@
+#include "engine/base/engine_errors.h"
+#include "engine/base/file_search.h"
+#include "engine/tarball/compressed_archive.h"
+#include "engine/tarball/content_tests.h"
+#include "platform/memory_stream.h"
+#include "tests/support/faults.h"
+#include "tests/support/programs.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/sandbox.h"
+
+namespace zep {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+class Tarball : public TSandboxTest {
+protected:
+    Tarball() {
+        PutTree("src", Content);
+        fs::create_directory("out");
+    }
+
+    // The class goes by the name; a ".t…" name is opened as a tar archive.
+    std::unique_ptr<TArchive> Open(const std::string& name, TFileMode mode = TFileMode::Read) {
+        std::unique_ptr<TTarArchive> archive;
+        if (name.ends_with("gz")) {
+            archive = std::make_unique<TGzipArchive>(FromUtf8(name), mode);
+        } else if (name.ends_with("bz") || name.ends_with("bz2")) {
+            archive = std::make_unique<TBzip2Archive>(FromUtf8(name), mode);
+        } else {
+            archive = std::make_unique<TTarArchive>(FromUtf8(name), mode);
+        }
+        if (auto* compressed = dynamic_cast<TCompressedArchive*>(archive.get())) {
+            compressed->IsCompressedTar = compressed->TarAutoHandle = name.ends_with(".tgz") || name.ends_with(".tbz");
+        }
+        archive->SetBaseDirectory(u"out");
+        archive->OnProcessItemFailure = [this](TEventSender&, TArchiveItem& item, TProcessType, TErrorClass, int code) {
+            Failures.emplace_back(ToUtf8(item.FileName()), code);
+        };
+        archive->Load();
+        return archive;
+    }
+
+    static TTree UnpackedByJudge(const std::string& name) {
+        Shell("rm -rf judged && mkdir judged && bsdtar -C judged -xf " + name);
+        return TreeOf("judged");
+    }
+
+    const TTree Content = {{"big", RandomData(200'000)},
+                           {"empty", ""},
+                           {"folder/", ""},
+                           {"sub/größe.txt", SampleText(3000)},
+                           {"sub/" + std::string(200, 'n'), "long name"}};
+    const std::vector<std::pair<std::string, std::string>> TarKinds = {{"a.tar", ""}, {"a.tgz", "z"}, {"a.tbz", "j"}};
+    std::vector<std::pair<std::string, int>> Failures;
+};
+
+TEST_F(Tarball, RestoresWhatAnotherProgramPacked) {
+    Shell("touch -d @1000000001 src/big && chmod 444 src/empty");
+    for (const auto& [name, option] : TarKinds) {
+        Shell("rm -r out && mkdir out && LC_ALL=C.UTF-8 bsdtar -C src -c" + option + "f " + name + " .");
+        const auto archive = Open(name);
+        archive->TagItems(u"*");
+        archive->TestTaggedItems();
+        archive->ExtractFiles(u"*.*");
+        EXPECT_EQ(TreeOf("out"), Content) << name;
+        EXPECT_EQ(Shell("stat -c %Y out/big && stat -c %a out/empty"), "1000000001\n444\n");
+    }
+    EXPECT_THAT(Failures, IsEmpty());
+}
+
+TEST_F(Tarball, WritesAndChangesWhatAnotherProgramReads) {
+    for (const auto& [name, option] : TarKinds) {
+        auto archive = Open(name, TFileMode::Create);
+        archive->SetBaseDirectory(u"src");
+        archive->StoreOptions = {TStoreOption::soRecurse};
+        archive->AddFiles(u"*", kAnyAttributes);
+        archive->Save();
+        EXPECT_EQ(UnpackedByJudge(name), Content) << name;
+
+        TMemoryStream data(AsBytes("streamed"));
+        archive->DeleteFiles(u"sub;sub\\*;folder");
+        archive->Move(archive->ItemList().Items(archive->FindFile(u"big")), u"moved");
+        archive->AddFromStream(u"added", &data);
+        archive->ReplaceAt(archive->FindFile(u"moved"));  // no file has that name
+        archive->Save();
+        EXPECT_EQ(UnpackedByJudge(name), (TTree{{"moved", Content.at("big")}, {"empty", ""}, {"added", "streamed"}}));
+        EXPECT_THAT(std::exchange(Failures, {}), ElementsAre(Pair("moved", EFileNotFound().ErrorCode)));
+    }
+}
+
+TEST_F(Tarball, AStreamOfTheCallerIsRewritten) {
+    Shell("bsdtar -C src -cf a.tar big empty");
+    TMemoryStream stream(AsBytes(ContentOf("a.tar")));
+    TTarArchive archive(stream, {});
+    archive.Load();
+    archive.DeleteAt(0);
+    archive.Save();
+    PutFile("b.tar", AsChars(stream.Bytes()));
+    EXPECT_EQ(UnpackedByJudge("b.tar"), (TTree{{"empty", ""}}));
+}
+
+TEST_F(Tarball, ACompressedFileIsOneItem) {
+    for (const auto& [name, type] : {std::pair<std::string, std::string>{"big.gz", "gzip"}, {"big.bz2", "bzip2"}}) {
+        Shell("7z a -t" + type + " one src/big && cat one.* one.* >" + name + " && rm -f one.* out/big");
+        Open(name)->ExtractFiles(u"*");
+        EXPECT_EQ(TreeOf("out"), (TTree{{"big", Content.at("big") + Content.at("big")}})) << name;
+
+        const auto archive = Open(name, TFileMode::Create);
+        archive->AddFiles(TextOf(Work / "src/big"), 0);
+        archive->Save();
+        archive->AddFiles(TextOf(Work / "src/empty"), 0);
+        EXPECT_THAT([&] { archive->Save(); }, FailsWith<EEngineException>("nur eine Datei"));
+        EXPECT_EQ(Shell("7z e -so " + name), Content.at("big"));
+    }
+}
+
+TEST_F(Tarball, LinksAndEscapingNamesFailAloud) {
+    Shell("cd src && ln -s /etc link && ln big hard && bsdtar -P -cf ../a.tar link big hard ../src/empty");
+    Open("a.tar")->ExtractFiles(u"*.*");
+    const int unsupported = ETarBadOp().ErrorCode;
+    EXPECT_THAT(Failures, ElementsAre(Pair("link", unsupported), Pair("hard", unsupported), Pair("../src/empty", 0)));
+    EXPECT_EQ(TreeOf("out"), (TTree{{"big", Content.at("big")}}));
+}
+
+TEST_F(Tarball, HolesOfASparseFileAreZeros) {
+    Shell("cd src && truncate -s 1M holes && echo x >>holes && truncate -s 2M holes && bsdtar -cf ../a.tar holes");
+    Open("a.tar")->ExtractFiles(u"*");
+    EXPECT_TRUE(ContentOf("out/holes") == ContentOf("src/holes"));
+}
+
+TEST_F(Tarball, DamageFailsTheLoad) {
+    for (const auto& [name, option] : TarKinds) {
+        Shell("bsdtar -C src -c" + option + "f " + name + " big");
+        const std::string sound = ContentOf(name);
+        PutFile(name, sound.substr(0, sound.size() / 2));
+        EXPECT_THROW(Open(name), EEngineException) << name;
+
+        std::string flipped = sound;
+        flipped[option.empty() ? 0 : sound.size() / 2] ^= 1;
+        PutFile(name, flipped);
+        EXPECT_THROW(Open(name), std::runtime_error) << name;
+    }
+    EXPECT_THROW(Open("a.tgz"), EGzipBadCRC);
+}
+
+TEST_F(Tarball, AnAbortEndsTheExtractionAndLeavesTheOldFile) {
+    Shell("bsdtar -C src -cf a.tar big empty");
+    PutFile("out/big", "old");
+    const auto archive = Open("a.tar");
+    archive->OnArchiveItemProgress = [](TEventSender&, TArchiveItem*, std::uint8_t, bool& abort) { abort = true; };
+    EXPECT_THROW(archive->ExtractFiles(u"*"), ENoArchive);
+    EXPECT_EQ(TreeOf("out"), (TTree{{"big", "old"}}));
+}
+
+TEST_F(Tarball, WhateverFailsInASaveAWholeArchiveRemains) {
+    Shell("bsdtar -C src -czf old.tgz big empty");
+    std::unique_ptr<TArchive> archive;
+    const auto prepare = [&] {
+        fs::copy_file("old.tgz", "out/a.tgz", fs::copy_options::overwrite_existing);
+        archive = Open("out/a.tgz");
+        archive->DeleteAt(1);
+    };
+    const auto judge = [&](bool threw) {
+        const bool isOld = ContentOf("out/a.tgz") == ContentOf("old.tgz");
+        EXPECT_TRUE(threw || !isOld);
+        EXPECT_EQ(Shell("ls -A out && bsdtar -tf out/a.tgz"), isOld ? "a.tgz\nbig\nempty\n" : "a.tgz\nbig\n");
+        EXPECT_EQ(archive->Count(), isOld ? 2 : 1);
+    };
+    FailEachOperationInTurn(
+        prepare, [&] { archive->Save(); }, judge);
+}
+
+TEST_F(Tarball, EachContentTestKnowsItsOwnKindOnly) {
+    using enum TArchiveType;
+    const std::pair<std::string, TArchiveType> cases[] = {
+        {"bsdtar -cf - src", atTar},
+        {"bsdtar -cf - -T /dev/null", atTar},
+        {"bsdtar -czf - src", atGzippedTar},
+        {"bsdtar -cjf - src", atBzippedTar},
+        {"bsdtar --format raw -czf - src/big", atGzip},
+        {"bsdtar --format raw -cjf - src/big", atBzip2},
+        {R"(printf 'MSCF\0\0\0\0')", atCab},
+        {"head -c 40000 /dev/zero", atUnknown},
+        {"cat src/big", atUnknown},
+        {"true", atUnknown},
+    };
+    for (const auto& [command, expected] : cases) {
+        TMemoryStream stream(AsBytes(Shell(command)));
+        stream.SetPosition(1);
+        std::vector<TArchiveType> answers;
+        for (const auto test : {IsTarStream, IsGzipStream, IsBzip2Stream, IsCabStream}) answers.push_back(test(stream));
+        std::erase(answers, atUnknown);
+        EXPECT_EQ(answers, std::vector(expected == atUnknown ? 0 : 1, expected)) << command;
+        EXPECT_EQ(stream.Position(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace zep
