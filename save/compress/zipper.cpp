@@ -21,7 +21,7 @@ void ZipFromStreamProc(TArchive& sender, TArchiveItem& item, TStream& outStream,
 
 void TCustomZipper::SetFileName(TextView fileName) {
     LeaveArchiveFor(fileName);
-    if (FileExists(FFileName)) {
+    if (!FFileName.empty() && FileExists(FFileName)) {
         OpenFile(TypeOfFile(), TFileMode::Read);
     } else {
         StartArchive();

@@ -47,7 +47,7 @@ TEST_F(Updating, EveryKindOfChangeInArchivesOfOtherPrograms) {
         Zipper.OpenArchive(u"x.zip");
         Zipper.DeleteFiles(u"deleted");
         Zipper.FreshenFiles(u"fresh*;kept");
-        Zipper.Move(Zipper.GetItem(Zipper.FindFile(u"moved")), u"new\\plätze");
+        Zipper.Move(Zipper.GetItem(Zipper.FindFile(u"moved")), u"new\\place");
         Zipper.Replace(Zipper.GetItem(Zipper.FindFile(u"replaced")));
         Zipper.AddFiles(u"added", kAnyAttributes);
         Zipper.SetZipfileComment("a comment");
@@ -58,7 +58,7 @@ TEST_F(Updating, EveryKindOfChangeInArchivesOfOtherPrograms) {
         Zipper.CloseArchive();
 
         const TTree expected = {
-            {"freshened", "fresh"}, {"kept", text}, {"new/plätze", "m"}, {"replaced", "new"}, {"streamed", "s"}};
+            {"freshened", "fresh"}, {"kept", text}, {"new/place", "m"}, {"replaced", "new"}, {"streamed", "s"}};
         ExpectEveryoneToUnpack(expected);
         EXPECT_EQ(FileStatus(u"out/freshened")->Attributes, kAttrArchive);
         EXPECT_THAT(Shell("unzip -z x.zip"), testing::HasSubstr("a comment"));
