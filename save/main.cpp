@@ -1,0 +1,4 @@
+#include "save/save_form.h"
+#include "ui/application.h"
+
+int main() { return zep::RunProgram<zep::TForm11>("Save"); }
