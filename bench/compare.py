@@ -1,0 +1,141 @@
+"""Runs Save, Restore and their peers in turn on the same data, checks every result, and prints medians and ratios."""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+import programs
+import workloads
+
+WINDOW_SECONDS = 0.1  # what opening a window costs; taken off our own times
+
+# The largest share of the fastest peer's time that Save and Restore may take.
+TARGETS = {workloads.database: (0.6, 0.8), workloads.documents: (0.9, 1.0), workloads.scans: (1.0, 1.0)}
+
+
+def finish(process):
+    """Waits for a process that must succeed; gives its peak memory in MB."""
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)
+    if process.returncode:
+        raise SystemExit(f"{process.args} ended with {process.returncode}")
+    return usage.ru_maxrss / 1024
+
+
+class Room:
+    """A throw-away folder that holds one workload as `data`, and whatever a run makes as `out`."""
+
+    def __init__(self, parent, fill):
+        self.folder = parent / "work"
+        self.out = self.folder / "out"
+        shutil.rmtree(self.folder, ignore_errors=True)
+        (self.folder / "data").mkdir(parents=True)
+        fill(self.folder / "data")
+
+    def shell(self, command):
+        return subprocess.Popen(command, shell=True, cwd=self.folder, stdout=subprocess.DEVNULL)
+
+    def save(self, archive="out/a.zip"):
+        return programs.save("data/*.*", archive, self.folder)
+
+    def restore(self, archive="peer.zip"):
+        return programs.restore(archive, "out", self.folder)
+
+    def time(self, start):
+        shutil.rmtree(self.out, ignore_errors=True)
+        self.out.mkdir()
+        os.sync()  # so that nobody pays for the writes of the run before
+        begin = time.perf_counter()
+        finish(start())
+        return time.perf_counter() - begin
+
+    def race(self, runners, rounds, check):
+        """Gives each runner's median. A runner is a shell command, or one of our own methods."""
+        times = {name: [] for name in runners}
+        for round_number in range(rounds):
+            for name, runner in runners.items():
+                ours = callable(runner)
+                times[name].append(self.time(runner if ours else lambda: self.shell(runner)) - ours * WINDOW_SECONDS)
+                if round_number == 0 and check:
+                    finish(self.shell(check))
+        return {name: statistics.median(seconds) for name, seconds in times.items()}
+
+
+SAME_FILES = "diff -r data out/data"
+SOUND_ARCHIVE = f"unzip -q out/a.zip -d out && {SAME_FILES}"
+
+
+def verdict(value, limit):
+    return f"{value:.2f} (at most {limit}: {'met' if value <= limit else 'MISSED'})"
+
+
+def report(medians, target):
+    ours, *peers = medians.values()
+    times = ", ".join(f"{name} {seconds:.2f} s" for name, seconds in medians.items())
+    print(f"  {times}; ratio {verdict(ours / min(peers), target)}", flush=True)
+    return min(peers)
+
+
+def compare_speed(parent, rounds):
+    for workload, (save_target, restore_target) in TARGETS.items():
+        print(workload.__name__)
+        room = Room(parent, workload)
+        finish(room.shell("zip -qr peer.zip data"))
+        finish(room.save("ours.zip"))
+        raw = sum(file.stat().st_size for file in (room.folder / "data").iterdir())
+        ours, peer = ((room.folder / name).stat().st_size for name in ("ours.zip", "peer.zip"))
+        print(f"  packs to {ours / raw:.1%}; size against zip's {verdict(ours / peer, 1.04)}")
+
+        packers = {"Save": room.save, "zip": "zip -qr out/a.zip data", "bsdtar": "bsdtar -acf out/a.zip data"}
+        packing = report(room.race(packers, rounds, SOUND_ARCHIVE), save_target)
+        unpackers = {"Restore": room.restore, "unzip": "unzip -q peer.zip -d out", "7z": "7z x -oout peer.zip",
+                     "bsdtar": "bsdtar -xf peer.zip -C out"}
+        unpacking = report(room.race(unpackers, rounds, SAME_FILES), restore_target)
+
+        if workload is workloads.database:
+            limits = {"libdeflate-gzip": "libdeflate-gzip -c data/data.mdb >limit.gz",
+                      "libdeflate-gunzip": "libdeflate-gunzip -c limit.gz >out/data.mdb"}
+            for (name, seconds), fastest in zip(room.race(limits, rounds, None).items(), (packing, unpacking)):
+                print(f"  the practical limit: {name} {seconds:.2f} s; ratio {seconds / fastest:.2f}")
+
+
+def compare_growth(parent, rounds):
+    medians = []
+    for count in (10_000, 100_000):
+        room = Room(parent, lambda folder: workloads.documents(folder, count, largest=4000))
+        finish(room.save("peer.zip"))
+        medians.append(room.race({"Save": room.save}, rounds, SOUND_ARCHIVE) |
+                       room.race({"Restore": room.restore}, rounds, SAME_FILES))
+    print("100,000 items against 10,000 (whole wall time)")
+    for name in medians[0]:
+        few, many = (median[name] + WINDOW_SECONDS for median in medians)
+        print(f"  {name} {many:.2f} s against {few:.2f} s; ratio {verdict(many / few, 12)}")
+
+
+def compare_memory(parent, _rounds):
+    print("peak memory above the idle window's for a file of 5 GiB, in MB")
+    room = Room(parent, workloads.huge)
+    for name, start in {"Save": lambda: room.save("peer.zip"), "Restore": room.restore}.items():
+        idle = finish(programs.start([name], ["close"], room.folder))
+        print(f"  {name} {verdict(finish(start()) - idle, 48)}")
+    finish(room.shell(SAME_FILES))
+
+
+def main():
+    comparisons = {"speed": compare_speed, "growth": compare_growth, "memory": compare_memory}
+    parser = argparse.ArgumentParser(prog="bench/run", description=__doc__)
+    parser.add_argument("--only", choices=comparisons)
+    parser.add_argument("--rounds", type=int, default=5)
+    options = parser.parse_args()
+    with tempfile.TemporaryDirectory(prefix="zep-bench-") as parent:
+        for name, compare in comparisons.items():
+            if options.only in (None, name):
+                compare(Path(parent), options.rounds)
+
+
+if __name__ == "__main__":
+    main()
