@@ -1,0 +1,135 @@
+"""Kills Save and Restore at random moments, and lets the disk fill under them at random points. An archive or file
+that existed must afterwards be the old one or the complete new one, and a run that did not do its work must say so."""
+import argparse
+import collections
+import random
+import shutil
+import subprocess
+import tempfile
+import time
+import zipfile
+from pathlib import Path
+
+import programs
+
+OLD = b"the only copy"
+PAGE_SIZE = 4096
+
+
+def require(condition, complaint):
+    if not condition:
+        raise SystemExit(f"FAILED: {complaint}")
+
+
+class Trial:
+    """What both programs work on: source files in `data`, and a small disk that holds whatever is to be replaced."""
+
+    def __init__(self, folder, dice):
+        self.folder = folder
+        self.disk = folder / "disk"
+        self.files = {f"data/{number}.dat": dice.randbytes(size) + dice.randbytes(size).hex().encode()
+                      for number, size in enumerate([2_000_000, 0, 300_000] + [dice.randrange(30_000) for _ in range(40)])}
+        (folder / "data").mkdir(parents=True)
+        for name, content in self.files.items():
+            (folder / name).write_bytes(content)
+        self.disk.mkdir()
+        subprocess.run(["mount", "-t", "tmpfs", "tmpfs", self.disk], check=True)
+        require(programs.save("data/*.*", "good.zip", folder).wait() == 0, "an undisturbed backup")
+
+    def reset(self, old_names, free_bytes):
+        for entry in self.disk.iterdir():
+            shutil.rmtree(entry)
+        for name in old_names:
+            (self.disk / name).parent.mkdir(exist_ok=True)
+            (self.disk / name).write_bytes(OLD)
+        size = len(old_names) * PAGE_SIZE + free_bytes
+        subprocess.run(["mount", "-o", f"remount,size={size}", self.disk], check=True)
+
+
+class Saving:
+    def __init__(self, trial):
+        self.trial = trial
+        self.names = ["backup/a.zip"]
+
+    def start(self):
+        return programs.save("data/*.*", "disk/backup/a.zip", self.trial.folder)
+
+    def is_complete(self, name):
+        with zipfile.ZipFile(self.trial.disk / name) as archive:
+            return {item: archive.read(item) for item in archive.namelist()} == self.trial.files
+
+
+class Restoring:
+    def __init__(self, trial):
+        self.trial = trial
+        self.names = list(trial.files)
+
+    def start(self):
+        return programs.restore("good.zip", "disk", self.trial.folder)
+
+    def is_complete(self, name):
+        return (self.trial.disk / name).read_bytes() == self.trial.files[name]
+
+
+def judge(job, exit_code):
+    """Gives "old", "new" or "mixed"."""
+    disk = job.trial.disk
+    new = [name for name in job.names if (disk / name).read_bytes() != OLD]
+    for name in new:
+        require(job.is_complete(name), f"{name} is neither the old one nor complete")
+    state = "old" if not new else "new" if new == job.names else "mixed"
+
+    strays = [file for file in disk.rglob("*") if file.is_file() and str(file.relative_to(disk)) not in job.names]
+    if exit_code < 0:
+        require(all(file.suffix == ".tmp" for file in strays), f"a killed run left {strays}")
+    else:
+        require(not strays, f"a run that ended by itself left {strays}")
+        require(exit_code == (0 if state == "new" else 1), f"exit code {exit_code}, but the files are {state}")
+    return state
+
+
+def kill(job, dice, seconds):
+    job.trial.reset(job.names, 1 << 26)
+    process = job.start()
+    time.sleep(dice.uniform(0.2, 1.1) * seconds)
+    process.kill()
+    return judge(job, process.wait())
+
+
+def fill(job, dice, _seconds):
+    job.trial.reset(job.names, dice.randrange(8_000_000))
+    exit_code = job.start().wait(60)
+    require(exit_code >= 0, f"died of signal {-exit_code} on a full disk")
+    return judge(job, exit_code)
+
+
+def undisturbed_seconds(job):
+    job.trial.reset(job.names, 1 << 26)
+    begin = time.monotonic()
+    exit_code = job.start().wait()
+    seconds = time.monotonic() - begin
+    require(judge(job, exit_code) == "new", "an undisturbed run")
+    return seconds
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="scripts/faults", description=__doc__)
+    parser.add_argument("--rounds", type=int, default=200, help="for each program and kind of fault")
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    dice = random.Random(options.seed)
+    with tempfile.TemporaryDirectory(prefix="zep-faults-") as parent:
+        trial = Trial(Path(parent, "work"), dice)
+        try:
+            for program, job in {"Save": Saving(trial), "Restore": Restoring(trial)}.items():
+                seconds = undisturbed_seconds(job)
+                for fault in (kill, fill):
+                    states = collections.Counter(fault(job, dice, seconds) for _ in range(options.rounds))
+                    print(f"{program}, {fault.__name__}: {dict(states)}", flush=True)
+        finally:
+            subprocess.run(["umount", "--lazy", trial.disk], check=False)
+    print("Nothing was lost.")
+
+
+if __name__ == "__main__":
+    main()
