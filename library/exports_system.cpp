@@ -1,9 +1,12 @@
 // The exports that tell of the process and the system, or start a program.
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "library/boundary.h"
 #include "library/include/kvr32d.h"
+#include "library/start_and_wait.h"
+#include "platform/bytes.h"
 #include "platform/command_line.h"
 #include "platform/native_path.h"
 #include "platform/path.h"
@@ -21,6 +24,14 @@ std::int32_t PutFolder(TextView folder, char* buffer) {
         const std::string native = NativePath(folder);
         return native.size() < KVR_FOLDER_SIZE ? result.Put(native) : static_cast<std::int32_t>(native.size() + 1);
     });
+}
+
+// The text is copied at once, so there is no need to hold a reference on it.
+Text CountedText(const char* text) {
+    const auto* characters = reinterpret_cast<const std::byte*>(&HostValue(text));
+    const auto length = LoadLittleEndian<std::int32_t>(characters - sizeof(KVR_COUNTED_STRING::length));
+    Require(length >= 0, "the host passed no counted string");
+    return FromUtf8({text, ::strnlen(text, length)});
 }
 
 }  // namespace
@@ -46,6 +57,10 @@ int32_t KVR_GETVER(char* buffer) {
         ReadVersionInfo(installed, info);
         return result.Put(FromUtf8(NativePath(installed)) + u' ' + info.LegalCopyright + u' ' + info.FileVersion);
     });
+}
+
+int32_t KVR_STARTANDWAIT(const char* countedText) {
+    return Guarded(kFailed, [&] { return StartAndWait(CountedText(countedText)); });
 }
 
 int32_t KVR_SLEEP(int32_t milliseconds) {

@@ -4,10 +4,12 @@
 
 #include "library/telephony/call_monitor.h"
 #include "library/telephony/net_client.h"
+#include "library/single_file_zip.h"
 
 namespace zep {
 
 struct TLibraryState {
+    TZIP SingleFileZip;
     TMyCapi MyCapi;
     TMyNetClient MyNetClient;
 };

@@ -1,7 +1,8 @@
 /* kvr32d: profiles, files, windows, dialogs and telephony for a host program. This is its whole interface.
  *
  * Loading. Link with -lkvr32d, or dlopen libkvr32d.so and look the names up. Loading opens nothing. Once loaded,
- * the library stays until the process ends: dlclose and dlopen may be repeated, and find its state as it was.
+ * the library stays until the process ends: dlclose and dlopen may be repeated, and find its state as it was,
+ * a running call monitor and an open connection included. Both end when the process exits.
  * The host needs no Qt and no message loop; its locale, signal handlers and exit stay its own.
  *
  * One thread. Make all calls from the same thread, one at a time. A dialog returns when the user has closed it.
@@ -13,8 +14,8 @@
  *
  * Buffers belong to the host, and most come without a size: each function says how large its buffer must be.
  *
- * Results. No function shows an error; each names the result by which it reports one. A null pointer gives that
- * result too, unless it has a meaning of its own.
+ * Results. Each function names the result by which it reports a failure; no exception ever leaves one. A null
+ * pointer gives that result too, unless it has a meaning of its own.
  *
  * Without a display a dialog counts as cancelled and no window exists; all else works. A host that uses Qt itself
  * creates its QApplication before the first dialog, and calls from that object's thread.
@@ -36,7 +37,7 @@ enum {
     KVR_FOLDER_SIZE = 100,
     KVR_TITLE_SIZE = 255,
     KVR_FONT_NAME_SIZE = 256,
-    KVR_DATE_SIZE = 64,
+    KVR_DATE_SIZE = 11,
     KVR_NOTICE_SIZE = 255
 };
 
@@ -46,7 +47,8 @@ enum {
 
 /* Writes at most `size` bytes and gives the length. `fallback` (null for none) stands in for a missing key or file.
  * A null key lists the section's keys, a null section the sections: each name ends with a zero, and a further zero
- * follows the last. A result of size - 1, for a list size - 2, means that the text may have been cut. Failure: 0. */
+ * follows the last. A result of size - 1, for a list size - 2, means that the text may have been cut, even within
+ * a character. Failure: 0. */
 int32_t KVR_GETPSTRING(const char* section, const char* key, const char* fallback, char* buffer, int32_t size,
                        const char* file);
 
@@ -192,8 +194,8 @@ int32_t KVR_SELECTDIR(char* path, const char* caption, const char* root, int32_t
 int32_t KVR_GETFONT(char* name, int32_t* size, int32_t* weight, int32_t* italic, int32_t* underline, int32_t* color);
 
 /* The calculator, starting with `value`. 0: accepted, which Esc does too; `value` is then the top operand, so an
- * operation that is still pending is not carried out. -1: cancelled, or the value-added-tax rate in dorvalis2000.inf
- * is no number. */
+ * operation that is still pending is not carried out. -1: cancelled; or, after a message to the user, the
+ * value-added-tax rate in dorvalis2000.inf is no number or the result fits no double. */
 int32_t KVR_CALCULATOR(double* value);
 
 /* The calendar, starting at `date` (KVR_DATE_SIZE), such as "31.1.2025". 0: `date` is the chosen day, or untouched
