@@ -2,9 +2,9 @@
 // ends with the process.
 #pragma once
 
+#include "library/single_file_zip.h"
 #include "library/telephony/call_monitor.h"
 #include "library/telephony/net_client.h"
-#include "library/single_file_zip.h"
 
 namespace zep {
 

@@ -96,7 +96,8 @@ void TFileReplacement::InheritPermissions() {
     if (replaces && ::fchown(FStream.FHandle, old.st_uid, old.st_gid) != 0) {
         [[maybe_unused]] const int keptGroup = ::fchown(FStream.FHandle, -1, old.st_gid);
     }
-    const mode_t permissions = replaces ? old.st_mode & ACCESSPERMS : PermissionsOfNewFiles();
+    mode_t permissions = replaces ? old.st_mode & ACCESSPERMS : PermissionsOfNewFiles();
+    if (FReadOnly) permissions &= ~(S_IWUSR | S_IWGRP | S_IWOTH);
     const auto call = [&] { return ::fchmod(FStream.FHandle, permissions); };
     // The file systems of memory sticks and shares know no permissions, and say so.
     if (FileCall(TFileOperation::SetPermissions, FStream.FNativePath, call) != 0 && errno != EPERM &&

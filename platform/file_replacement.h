@@ -25,6 +25,9 @@ public:
 
     TFileStream& Stream() { return FStream; }
 
+    // The new file is to have no write bits, whatever the old one had.
+    void MakeReadOnly() { FReadOnly = true; }
+
     // For content whose name is known only at the end. Answers false, and changes nothing, when the new target lies
     // in another folder.
     bool Redirect(TextView target, TLinkPolicy links = TLinkPolicy::Follow);
@@ -42,6 +45,7 @@ private:
     Text FTarget;
     Text FTemporary;
     TFileStream FStream;
+    bool FReadOnly = false;
     bool FSealed = false;
     bool FCommitted = false;
 };

@@ -92,8 +92,8 @@ void CopyFile(TextView source, TextView target) {
     TFileReplacement replacement(target);
     replacement.Stream().CopyRestFrom(original);
     replacement.Stream().SetModifiedTime(status.ModifiedAt);
+    if ((status.Attributes & kAttrReadOnly) != 0) replacement.MakeReadOnly();
     replacement.Commit();
-    if ((status.Attributes & kAttrReadOnly) != 0) SetReadOnly(target, true);
 }
 
 }  // namespace zep

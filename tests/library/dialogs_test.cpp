@@ -59,9 +59,9 @@ TEST_F(Dialogs, ThePreviewFollowsTheSelection) {
     picture.fill(Qt::red);
     picture.save("a.png");
     picture.copy(0, 0, 12, 7).save("b.bmp");
-    const TOutcome outcome =
-        RunHost({"picture", "b.bmp", "Bilder|*.png"},
-                {"read PictureSize", "await treeView rows a.png", "click treeView 40 35", "await PictureSize text 640 × 30", "key Return"});
+    const TOutcome outcome = RunHost({"picture", "b.bmp", "Bilder|*.png"},
+                                     {"read PictureSize", "await treeView rows a.png", "click treeView 40 35",
+                                      "await PictureSize text 640 × 30", "key Return"});
     EXPECT_THAT(outcome.Readings, ElementsAre("12 × 7"));
     EXPECT_EQ(outcome.Output, Line(1, "a.png"));
 }

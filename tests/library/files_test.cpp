@@ -1,3 +1,5 @@
+#include "platform/files.h"
+
 #include <kvr32d.h>
 #include <zlib.h>
 
@@ -149,19 +151,27 @@ TEST_F(FileExports, WhatCannotBeDoneIsReportedAndChangesNothing) {
 
 TEST_F(FileExports, AFailureAtAnyStepRaisesAndLeavesTheOldFile) {
     const std::string old = Compressed(SampleText(20'000));
+    PutFile(DriveC / "locked", "new");
+    fs::permissions(DriveC / "locked", fs::perms::owner_read);
     TZIP zip;
     const std::function<void()> works[] = {
         [&] { zip.CompressFile(u"file", u"file"); },
         [&] { zip.DecompressFile(u"file", u"file"); },
         [] { CodeFileBytes(u"file", "key"); },
+        [] { CopyFile(u"c:\\locked", u"file"); },
     };
     for (const auto& work : works) {
         int failures = 0;
-        const int steps = FailEachOperationInTurn([&] { PutFile("file", old); }, work,
-                                                  [&](bool threw) {
-                                                      failures += threw;
-                                                      EXPECT_EQ(TreeOf(".") == (TTree{{"file", old}}), threw);
-                                                  });
+        const int steps = FailEachOperationInTurn(
+            [&] {
+                fs::remove("file");
+                PutFile("file", old);
+            },
+            work,
+            [&](bool threw) {
+                failures += threw;
+                EXPECT_EQ(TreeOf(".") == (TTree{{"file", old}}), threw);
+            });
         EXPECT_EQ(failures, steps);
     }
 }
