@@ -28,8 +28,8 @@ void StartQt() {
 bool CanShowWidgets() {
     const auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application || application->thread() != QThread::currentThread()) return false;
-    const auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
-    return !x11 || IsStillConnected(x11->connection());
+    if (QApplication::platformName() != "xcb") return true;
+    return IsStillConnected(application->nativeInterface<QNativeInterface::QX11Application>()->connection());
 }
 
 }  // namespace
