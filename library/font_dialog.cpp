@@ -2,9 +2,13 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLayout>
+
+#include <algorithm>
+#include <tuple>
 
 #include "ui/controls.h"
 #include "ui/guard.h"
@@ -22,9 +26,22 @@ QColor ToQColor(std::uint32_t color) {
 
 std::uint32_t FromQColor(const QColor& color) { return qRgba(color.blue(), color.green(), color.red(), 0); }
 
+// Left to itself, Qt's dialog looks for the German name of the style among the font's own, and finds another.
+QString NearestStyle(const QString& family, const TFontChoice& choice) {
+    const auto distance = [&](const QString& style) {
+        const QFont font = QFontDatabase::font(family, style, QFont().pointSize());
+        const int weight = font.weight() - (choice.Bold ? QFont::Bold : QFont::Normal);
+        // Among equals the shortest name is the plain one: "Bold" before "Condensed Bold".
+        return std::tuple(font.italic() != choice.Italic, std::abs(weight), style.size());
+    };
+    const QStringList styles = QFontDatabase::styles(family);
+    return styles.isEmpty() ? QString() : std::ranges::min(styles, {}, distance);
+}
+
 QFont FontOf(const TFontChoice& choice) {
     QFont font(ToQString(choice.Name), choice.Size > 0 ? choice.Size : QFont().pointSize());
     font.setFamily(QFontInfo(font).family());
+    font.setStyleName(NearestStyle(font.family(), choice));
     font.setBold(choice.Bold);
     font.setItalic(choice.Italic);
     font.setUnderline(choice.Underline);
@@ -47,8 +64,8 @@ public:
 
     TFontChoice Choice() const {
         const QFont font = selectedFont();
-        return {ToText(font.family()), font.pointSize(), font.bold(),
-                font.italic(),         font.underline(), FromQColor(FColor)};
+        const QString family = font.family().section(" [", 0, 0);  // without the foundry, which only Qt knows
+        return {ToText(family), font.pointSize(), font.bold(), font.italic(), font.underline(), FromQColor(FColor)};
     }
 
 private:

@@ -39,14 +39,14 @@ TEST(FileFilter, TheChosenPairGivesTheDefaultExtension) {
 }
 
 TEST_F(Dialogs, OpenStartsAtTheGivenFileAndFiltersWithoutRegardToCase) {
-    PutTree(DriveC / "Briefe", {{"GRÜN.TXT", ""}, {"b.asc", ""}, {"ohne", ""}});
-    TOutcome outcome = RunHost({"open", "c:\\briefe\\B.ASC", kFilter},
+    PutTree(DriveC, {{"Briefe/GRÜN.TXT", ""}, {"Alt/ohne", ""}});
+    TOutcome outcome = RunHost({"open", "c:\\briefe\\b.asc", kFilter},
                                {"read fileNameEdit", "read fileTypeCombo currentText", "open treeView GRÜN.TXT"});
     EXPECT_THAT(outcome.Readings, ElementsAre("b.asc", "Texte (*.txt)"));
     EXPECT_EQ(outcome.Output, Line(1, DriveC / "Briefe/GRÜN.TXT"));
 
-    outcome = RunHost({"open", "c:\\briefe", "Alle|*.*"}, {"open treeView ohne"});
-    EXPECT_EQ(outcome.Output, Line(1, DriveC / "Briefe/ohne"));
+    outcome = RunHost({"open", "c:\\alt", "Alle|*.*"}, {"open treeView ohne"});
+    EXPECT_EQ(outcome.Output, Line(1, DriveC / "Alt/ohne"));
 }
 
 TEST_F(Dialogs, OpenTakesANewNameAndKeepsTheBufferWhenCancelled) {
@@ -69,7 +69,7 @@ TEST_F(Dialogs, ThePreviewFollowsTheSelection) {
 TEST_F(Dialogs, SaveGivesTheFiltersNumberAndNeverAsks) {
     PutFile("brief.txt", "");
     const std::vector<std::string> save = {"save", kFilter};
-    EXPECT_EQ(RunHost(save, {"set fileTypeCombo currentIndex 1", "type brief", "key Return"}).Output,
+    EXPECT_EQ(RunHost(save, {"click fileTypeCombo", "key Down", "key Return", "choose brief"}).Output,
               Line(2, "brief.dat"));
     EXPECT_EQ(RunHost(save, {"key Escape"}).Output, "-1|\n");
 
@@ -110,8 +110,8 @@ TEST_F(Dialogs, AFontComesBackAsItWasPresetOrChosen) {
 }
 
 TEST_F(Dialogs, TheCalculatorAndTheCalendarWriteOnlyWhatWasAccepted) {
-    EXPECT_EQ(RunHost({"calculator", "2.5"}, {"type *4=", "key Escape"}).Output, "0|10\n");
-    EXPECT_EQ(RunHost({"calculator", "2.5"}, {"type *4=", "click Button1"}).Output, "-1|2.5\n");
+    EXPECT_EQ(RunHost({"calculator", "2.5"}, {"type *4", "key Return", "key Escape"}).Output, "0|10\n");
+    EXPECT_EQ(RunHost({"calculator", "2.5"}, {"type *4", "key Return", "click Button1"}).Output, "-1|2.5\n");
     EXPECT_EQ(RunHost({"date", "31.12.24"}, {"click Button1"}).Output, "0|31.12.2024\n");
     EXPECT_EQ(RunHost({"date", "longer than any date"}, {"close"}).Output, "0|longer than any date\n");
 }

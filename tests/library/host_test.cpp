@@ -90,7 +90,8 @@ TEST_F(Host, ExactlyThe45NamesAreExported) {
     std::string names;
     for (const auto& [name, result] : Expected()) names += name + '\n';
     EXPECT_EQ(Expected().size(), 45U);
-    EXPECT_EQ(Shell("nm --dynamic --defined-only --just-symbols '" + (BuildFolder() / "lib/libkvr32d.so'").native()),
+    EXPECT_EQ(Shell("nm --dynamic --defined-only --extern-only --just-symbols '" +
+                    (BuildFolder() / "lib/libkvr32d.so'").native()),
               names);
 }
 
