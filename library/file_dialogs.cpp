@@ -1,11 +1,10 @@
 #include "library/file_dialogs.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QUrl>
-
-#include <algorithm>
 
 #include "library/file_filter.h"
 #include "platform/drives.h"
@@ -35,7 +34,8 @@ public:
         if (!filters.isEmpty()) setNameFilters(filters);
     }
 
-    int FilterIndex() const { return std::max(static_cast<int>(nameFilters().indexOf(selectedNameFilter())), 0) + 1; }
+    // Qt itself tells only the description, which two pairs may share.
+    int FilterIndex() const { return findChild<QComboBox*>("fileTypeCombo")->currentIndex() + 1; }
 
     void StartAtFile(TextView file) {
         const QFileInfo start(AbsoluteQtPath(file));
@@ -73,12 +73,11 @@ public:
         panel->addStretch();
         auto* grid = static_cast<QGridLayout*>(layout());
         grid->addLayout(panel, 1, grid->columnCount(), -1, 1);
+        resize(size() + QSize(kPreviewSize.width(), 0));
 
         connect(this, &QFileDialog::currentChanged, this, &TOpenPictureDialog::ShowPreview);
         ShowPreview(AbsoluteQtPath(initialFile));
     }
-
-    QSize sizeHint() const override { return TOpenDialog::sizeHint() + QSize(kPreviewSize.width(), 0); }
 
 private:
     void ShowPreview(const QString& file) {
