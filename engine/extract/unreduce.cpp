@@ -36,12 +36,13 @@ private:
 };
 
 TFollowerReader::TFollowerReader(TLegacyInput& input) : FInput(input) {
-    for (auto set = FSets.rbegin(); set != FSets.rend(); ++set) {
+    for (int last = std::ssize(FSets) - 1; last >= 0; --last) {
+        TFollowerSet& set = FSets[last];
         const unsigned count = input.ReadBits(kFollowerCountBits);
         if (count > kMaxFollowers) throw ELegacyDataError("Beschädigte Reduce-Daten: eine Folgemenge ist zu groß");
-        set->Count = count;
-        set->IndexBits = FollowerIndexBits(count);
-        for (unsigned index = 0; index < count; ++index) set->Followers[index] = input.ReadBits(8);
+        set.Count = count;
+        set.IndexBits = FollowerIndexBits(count);
+        for (unsigned index = 0; index < count; ++index) set.Followers[index] = input.ReadBits(8);
     }
 }
 

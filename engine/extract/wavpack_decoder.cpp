@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::size_t kErrorTextSize = 80;
 constexpr int kOutputBufferSize = 256 << 10;
-constexpr int kMaxFramesPerCall = 4096;
 constexpr std::uint32_t kUnsignedBias = 128;  // samples of one byte are unsigned in a wave file
 
 [[noreturn]] void Fail(const std::string& reason) {
@@ -111,7 +110,7 @@ TWavPackDecoder::TWavPackDecoder(TStream& input) : FReader(input) {
     if (FChannels < 1 || FBytesPerSample < 1 || FBytesPerSample > int{sizeof(std::int32_t)}) {
         Fail("invalid sample format");
     }
-    FSamples.resize(std::clamp(kOutputBufferSize / (FChannels * FBytesPerSample), 1, kMaxFramesPerCall) * FChannels);
+    FSamples.resize(std::max(kOutputBufferSize / (FChannels * FBytesPerSample), 1) * FChannels);
 }
 
 TBytes TWavPackDecoder::TakeWrapper() {
