@@ -60,8 +60,11 @@ int32_t KVR_CAPIGET(char* buffer) {
 }
 
 int32_t KVR_CONNECTTOISDNTONET(const char* host) {
-    return Guarded(kFailed,
-                   [&] { return Library().MyNetClient.Connect(std::string(HostBytes(host))) ? kDone : kFailed; });
+    return Guarded(kFailed, [&] {
+        const std::string name(HostBytes(host));
+        RunPendingMessages();  // a notice that came over the old connection is still handed out
+        return Library().MyNetClient.Connect(name) ? kDone : kFailed;
+    });
 }
 
 int32_t KVR_NETMONMSNS(const char* list) {

@@ -4,6 +4,7 @@
 #include <sys/time.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <initializer_list>
 
 namespace zep {
@@ -24,6 +25,15 @@ bool HasAll(void* module, std::initializer_list<const char*> names) {
     return std::ranges::all_of(names, [&](const char* name) { return ::dlsym(module, name) != nullptr; });
 }
 
+// Left to itself, the system's library traces its search for a card on the host's terminal.
+void SilenceTrace(void* module) {
+    using TPrint = int(const char* file, int line, const char* function, const char* format, va_list);
+    std::function<void(TPrint*)> setPrint;
+    if (Resolve(module, "register_dbg_vprintf", setPrint)) {
+        setPrint([](const char*, int, const char*, const char*, va_list) { return 0; });
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<TCapiDriver> TCapiDriver::Load() {
@@ -32,6 +42,7 @@ std::unique_ptr<TCapiDriver> TCapiDriver::Load() {
     driver->FIsSystemLibrary = module == nullptr;
     if (!module) module = OpenModule("libcapi20.so.3");
     if (!module) return nullptr;
+    if (driver->FIsSystemLibrary) SilenceTrace(module);
     driver->FModule.reset(module, ::dlclose);
     return driver;
 }
