@@ -55,11 +55,11 @@ TEST(CapiMessage, OneThatIsCutAnywhereIsDropped) {
           Wire("8482 01010100 0000 02aabb"), Wire("0482 01010000 9034"), Wire("0882 01010000 0800 0190")}) {
         const TBytes bytes = FromHex(whole);
         ASSERT_NE(CreateCapiMessage(bytes), nullptr) << whole;
-        for (std::uint16_t length = 0; length < bytes.size(); ++length) {
-            TBytes cut(bytes.begin(), bytes.begin() + length);
+        for (std::size_t length = 0; length < bytes.size(); ++length) {
+            TBytes cut(bytes.data(), bytes.data() + length);
             EXPECT_EQ(CreateCapiMessage(cut), nullptr) << "fewer bytes than the header says: " << ToHex(cut);
             cut = bytes;
-            StoreLittleEndian(cut.data(), length);
+            StoreLittleEndian(cut.data(), static_cast<std::uint16_t>(length));
             EXPECT_EQ(CreateCapiMessage(cut), nullptr) << "the header says too few: " << ToHex(cut);
         }
     }

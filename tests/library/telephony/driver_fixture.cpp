@@ -15,7 +15,7 @@ namespace {
 TScriptedDriver& LoadScriptedDriver() {
     void* module = ::dlopen((DriverFolder("capi_driver") / "CAPI2032.DLL").c_str(), RTLD_NOW);
     if (!module) throw std::runtime_error(::dlerror());
-    return *reinterpret_cast<TScriptedDriver* (*)()>(::dlsym(module, "ScriptedDriver"))();
+    return *reinterpret_cast<decltype(&ScriptedDriver)>(::dlsym(module, "ScriptedDriver"))();
 }
 
 std::string Word(std::size_t number) { return Format("%02zx%02zx", number % 256, number / 256); }

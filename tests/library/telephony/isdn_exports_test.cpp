@@ -4,6 +4,7 @@
 #include "tests/library/telephony/driver_fixture.h"
 #include "tests/library/telephony/poll.h"
 #include "tests/support/eventually.h"
+#include "tests/support/programs.h"
 #include "tests/support/sandbox.h"
 
 namespace zep {
@@ -63,6 +64,18 @@ TEST_F(IsdnExports, HostMayExitDuringAHandOver) {
         std::exit(0);
     };
     EXPECT_EXIT(host(), testing::ExitedWithCode(0), "");
+}
+
+using IsdnHost = TSandboxTest;
+
+TEST_F(IsdnHost, IsShownABoxForAnUnknownMessage) {
+    const TOutcome outcome = RunWithRobot({BuildFolder() / "tests/library/telephony/isdn_host"}, {"box"});
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
+    EXPECT_THAT(outcome.Boxes, ElementsAre(testing::Field(&TBox::Message, "Unbekannte Message. 32898")));
+}
+
+TEST_F(IsdnHost, AnswersTheDriverBehindAnOpenDialog) {
+    EXPECT_NO_THROW(Shell((BuildFolder() / "tests/library/telephony/isdn_host").native() + " dialog"));
 }
 
 TEST(IsdnExportsWithoutDriver, StayQuiet) {

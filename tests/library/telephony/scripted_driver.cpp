@@ -30,7 +30,7 @@ struct TCall {
 #pragma GCC visibility push(default)
 extern "C" {
 
-TScriptedDriver* ScriptedDriver() { return &Driver; }
+TScriptedDriver* zep::ScriptedDriver() { return &Driver; }
 
 uint32_t CAPI_INSTALLED() { return std::getenv("SCRIPTED_DRIVER_WITHOUT_CARD") ? kNotInstalled : 0; }
 

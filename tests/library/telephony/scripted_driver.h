@@ -39,4 +39,6 @@ struct TScriptedDriver {
     TBytes Fetched;
 };
 
+extern "C" [[gnu::visibility("default")]] TScriptedDriver* ScriptedDriver();
+
 }  // namespace zep
