@@ -1,0 +1,4 @@
+#include "burner/main_form.h"
+#include "ui/application.h"
+
+int main() { return zep::RunProgram<zep::TFrmMain>("Discora"); }

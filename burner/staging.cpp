@@ -1,0 +1,75 @@
+#include "burner/staging.h"
+
+#include <utility>
+
+#include "burner/result_tables.h"
+#include "platform/errors.h"
+#include "platform/file_stream.h"
+#include "platform/files.h"
+#include "platform/path.h"
+
+namespace zep {
+namespace {
+
+constexpr std::size_t kCopyBufferSize = 256 << 10;
+
+std::optional<std::vector<TFolderEntry>> TryListFolder(TextView folder) {
+    if (folder.empty()) return std::nullopt;  // it would mean the current folder
+    try {
+        return ListFolder(folder);
+    } catch (const EInOutError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TStagingStorage::TStagingStorage(std::function<void()> keepAlive)
+    : FKeepAlive(std::move(keepAlive)), FOwnStatus(FileStatus(Path())), FBuffer(kCopyBufferSize) {}
+
+bool TStagingStorage::StageFolder(TextView folder) {
+    const auto entries = TryListFolder(folder);
+    if (!entries) throw EBurnerError(u"Verzeichnis nicht gefunden: " + Text(folder));
+    StageEntries(*entries, folder, {});
+    return FLeftOut.empty();
+}
+
+void TStagingStorage::StageEntries(const std::vector<TFolderEntry>& entries, TextView source, TextView relative) {
+    for (const TFolderEntry& entry : entries) {
+        // The storage may lie inside the folder, and would be copied into itself without end.
+        if (FOwnStatus && entry.Status.Id == FOwnStatus->Id) continue;
+
+        const Text path = JoinPath(source, entry.Name);
+        const Text name = Text(relative) + entry.Name;
+        if (!(entry.Status.IsFolder() ? StageSubfolder(path, name) : StageFile(path, name))) FLeftOut.push_back(name);
+        FKeepAlive();
+    }
+}
+
+bool TStagingStorage::StageSubfolder(TextView source, TextView relative) {
+    const auto entries = TryListFolder(source);
+    if (!entries) return false;
+    MakeFolders(JoinPath(Path(), relative));
+    StageEntries(*entries, source, Text(relative) + u'\\');
+    return true;
+}
+
+bool TStagingStorage::StageFile(TextView source, TextView relative) {
+    const Text target = JoinPath(Path(), relative);
+    try {
+        TFileStream file(source, TFileMode::Read);
+        TFileStream copy(target, TFileMode::CreatePrivate);
+        while (const std::size_t count = file.Read(FBuffer)) {
+            copy.WriteBuffer({FBuffer.data(), count});
+            FKeepAlive();
+        }
+        copy.SetModifiedTime(file.Status().ModifiedAt);
+        copy.Close();
+        return true;
+    } catch (const ESystemError&) {
+        RemoveFile(target);  // better no disc than one with half a file
+        return false;
+    }
+}
+
+}  // namespace zep
