@@ -69,8 +69,9 @@ void SkinButton(TPictureButton& button, const TSkin& skin) {
 
 void SkinControlsOn(QWidget& container, const TSkin& skin, int depth) {
     for (QWidget* control : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (depth < kPanelDepth && dynamic_cast<TPanel*>(control)) SkinControlsOn(*control, skin, depth + 1);
         ApplySkinToControl(*control, skin);
+        auto* panel = dynamic_cast<TPanel*>(control);
+        if (panel && depth < kPanelDepth) SkinControlsOn(*panel, skin, depth + 1);
     }
 }
 

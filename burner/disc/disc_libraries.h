@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <memory>
 
-// libburn keeps to a namespace in C++, and libisofs expects its names outside.
-using namespace burn;
-using burn::burn_source;  // NOLINT(misc-unused-using-decls): the header below uses it
-
+// In C++, libburn declares its burn_source inside a namespace and libisofs the same one outside. The second gets
+// another name here, or every use of the first would be ambiguous.
+#define burn_source iso_burn_source
 #include <libisofs/libisofs.h>
+#undef burn_source
 
 namespace zep {
+
+using namespace burn;
 
 constexpr std::int64_t kBlockSize = 2048;
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "burner/disc/recording.h"
+#include "burner/disc/drive_job.h"
 
 namespace zep {
 namespace {
@@ -75,8 +75,8 @@ private:
     }
 
     TDiscResult EraseMedium(bool fullErase) override {
-        burn_disc_erase(Drive(), !fullErase);
-        while (IsBusy(Drive())) {
+        TDriveJob job(Drive(), [&] { burn_disc_erase(Drive(), !fullErase); });
+        while (job.IsRunning()) {
             Progress().QueryCancel();  // nothing can stop an erase, but the window has to live
             PauseBetweenPolls();
         }

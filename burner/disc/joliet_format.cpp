@@ -77,8 +77,9 @@ TBurnSource TJolietFormat::TakeImage() {
     const TOwned<IsoWriteOpts, iso_write_opts_free> owner(options);
     ChooseJoliet(options);
 
-    burn_source* image = nullptr;
-    return TBurnSource(iso_image_create_burn_source(tree.get(), options, &image) < 0 ? nullptr : image);
+    iso_burn_source* image = nullptr;
+    if (iso_image_create_burn_source(tree.get(), options, &image) < 0) return nullptr;
+    return TBurnSource(reinterpret_cast<burn_source*>(image));
 }
 
 TDiscResult TJolietFormat::AddStorage(TextView storage, bool overwrite) {

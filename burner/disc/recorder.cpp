@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "burner/disc/drive_job.h"
 #include "burner/disc/recording.h"
 #include "platform/native_path.h"
 #include "platform/scope_exit.h"

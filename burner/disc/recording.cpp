@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scope_exit.h"
+#include "burner/disc/drive_job.h"
 
 namespace zep {
 namespace {
@@ -39,11 +39,6 @@ void ReportProgress(burn_drive* drive, int blocks, const TProgressChannel& progr
     }
 }
 
-void BringToRest(burn_drive* drive) {
-    if (IsBusy(drive)) burn_drive_cancel(drive);
-    while (IsBusy(drive)) PauseBetweenPolls();
-}
-
 }  // namespace
 
 TDiscResult RecordImage(burn_drive* drive, burn_source& image, bool simulate, const TProgressChannel& progress) {
@@ -61,13 +56,12 @@ TDiscResult RecordImage(burn_drive* drive, burn_source& image, bool simulate, co
 
     const int blocks = static_cast<int>(BlocksOf(image));
     progress.Notify(&TEvents::NotifyPreparingBurn, kSecondsToPrepare);
-    burn_disc_write(options.get(), disc.get());
-    const TScopeExit rest([drive] { BringToRest(drive); });
+    TDriveJob job(drive, [&] { burn_disc_write(options.get(), disc.get()); });
     do {
         if (progress.QueryCancel()) return UserAbort;
         ReportProgress(drive, blocks, progress);
         PauseBetweenPolls();
-    } while (IsBusy(drive));
+    } while (job.IsRunning());
 
     // An image that breaks off, for a file that cannot be read, fails the write as well.
     if (!burn_drive_wrote_well(drive)) return CannotWriteToMedia;

@@ -6,8 +6,6 @@
 
 namespace zep {
 
-inline bool IsBusy(burn_drive* drive) { return burn_drive_get_status(drive, nullptr) != BURN_DRIVE_IDLE; }
-
 inline std::int64_t BlocksOf(burn_source& image) { return image.get_size(&image) / kBlockSize; }
 
 // Writes an image that libisofs makes as the only track of a closed disc. The drive is grabbed and holds a blank

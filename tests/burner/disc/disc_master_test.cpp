@@ -142,6 +142,16 @@ TEST_F(DiscMaster, AFileThatFailsDuringTheBurnFailsTheBurn) {
     }
 }
 
+// One that stayed behind would work on a drive that has been freed.
+TEST_F(DiscMaster, NoThreadOutlivesAFailedBurn) {
+    const auto threads = [] { return std::distance(fs::directory_iterator("/proc/self/task"), {}); };
+    ASSERT_EQ(Add({{"a", RandomData(100'000)}}), Ok);
+    fs::create_symlink("/dev/full", "disc.iso");
+    const auto before = threads();
+    EXPECT_EQ(Record(), CannotWriteToMedia);
+    EXPECT_LE(threads(), before);
+}
+
 TEST_F(DiscMaster, LeavesTheDiscBlankForTooMuchDataOrASimulation) {
     PutFile("large/a", "");
     fs::resize_file("large/a", 710 << 20);
