@@ -8,6 +8,7 @@
 #include "engine/base/file_info.h"
 #include "engine/base/percentage.h"
 #include "engine/deflate/deflate.h"
+#include "platform/errors.h"
 #include "platform/memory_stream.h"
 #include "platform/native_path.h"
 #include "save/compress/encrypt_stream.h"
@@ -38,11 +39,18 @@ std::uint8_t NearestPercentage(std::int64_t done, std::int64_t total) {
     return std::lrint(static_cast<double>(done) * kAllDone / static_cast<double>(total));
 }
 
+// Opening comes first: an open file tells its facts without its name being looked up once more.
 std::unique_ptr<TStream> OpenSource(const TZipArchive& archive, TextView path, TFileInfoRec& info) {
     const TCurrentFolderScope base(IsAbsolutePath(path) ? TextView() : archive.BaseDirectory());
-    if (!ReadFileInfo(path, info)) throw EFileNotFound();
-    if ((info.Attr & kAttrFolder) != 0) return std::make_unique<TMemoryStream>();
-    return std::make_unique<TFileStream>(path, TFileMode::Read);
+    try {
+        auto file = std::make_unique<TFileStream>(path, TFileMode::Read);
+        info = FileInfoOf(file->Status());
+        return file;
+    } catch (const EFOpenError&) {
+        if (!ReadFileInfo(path, info)) throw EFileNotFound();
+        if ((info.Attr & kAttrFolder) == 0) throw;
+        return std::make_unique<TMemoryStream>();
+    }
 }
 
 // Writes the item's data by one method, encrypted if there is a password. Gives its size before encryption.
