@@ -65,7 +65,7 @@ TZipDirectoryFileFooter TZipWriter::Finish(const std::string& comment) {
     if (FFooter.TotalEntries == 0) StartDirectory(FOutput.Position());
     FFooter.ZipfileComment = comment;
     if (FImages) {
-        EndImages();
+        EndImages(*FImages);
     } else {
         FFooter.SaveToStream(FOutput);
     }
@@ -117,16 +117,16 @@ void TZipWriter::NoteCurrentImage() {
 }
 
 // The end records name the image that they lie on, so they are made anew when they slip to the next.
-void TZipWriter::EndImages() {
+void TZipWriter::EndImages(TSpanWriteStream& images) {
     TMemoryStream records;
     FFooter.SaveToStream(records, FOutput.Position());
-    if (!FImages->WriteUnspanned(records.Bytes(), true)) {
+    if (!images.WriteUnspanned(records.Bytes(), true)) {
         NoteCurrentImage();
-        FFooter.SaveToStream(FImages->Image());
+        FFooter.SaveToStream(images.Image());
     }
     if (CurrentImage() == 0) {
-        FImages->Image().SetPosition(0);
-        WriteMarker(FImages->Image(), kSingleImageMarker);
+        images.Image().SetPosition(0);
+        WriteMarker(images.Image(), kSingleImageMarker);
     }
 }
 

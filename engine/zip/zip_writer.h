@@ -40,7 +40,7 @@ private:
     bool Produce(TZipItem& item, TStream& output, const TProducer& produce, const std::function<void()>& onFailure);
     void StartDirectory(std::int64_t offset);
     void NoteCurrentImage();
-    void EndImages();
+    void EndImages(TSpanWriteStream& images);
 
     TStream& FOutput;
     TSpanWriteStream* const FImages = nullptr;  // the output, when it is a set
