@@ -4,14 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
-#include <thread>
+
+#include "tests/support/eventually.h"
 
 namespace zep {
 namespace {
-
-using namespace std::chrono_literals;
 
 std::string AwaitLine(const char* file) {
     if (!Eventually([&] { return std::filesystem::exists(file) && ContentOf(file).ends_with('\n'); })) {
@@ -22,15 +20,6 @@ std::string AwaitLine(const char* file) {
 }
 
 }  // namespace
-
-bool Eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
-}
 
 TBackgroundProgram::TBackgroundProgram(const std::string& command) {
     const std::string line = "exec >/dev/null 2>&1; exec " + command;

@@ -3,15 +3,11 @@
 
 #include <sys/types.h>
 
-#include <functional>
 #include <string>
 
 #include "tests/support/sandbox.h"
 
 namespace zep {
-
-// Asks again and again until the answer is yes; false when that takes far too long.
-[[nodiscard]] bool Eventually(const std::function<bool()>& condition);
 
 // A command that runs beside the test, and is ended with this object.
 class TBackgroundProgram {

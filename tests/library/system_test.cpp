@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "tests/library/desktop.h"
 #include "tests/library/host.h"
+#include "tests/support/eventually.h"
 
 namespace zep {
 namespace {

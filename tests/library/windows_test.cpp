@@ -4,6 +4,7 @@
 
 #include "tests/library/desktop.h"
 #include "tests/library/host.h"
+#include "tests/support/eventually.h"
 
 namespace zep {
 namespace {
