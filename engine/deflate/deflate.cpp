@@ -82,6 +82,7 @@ public:
 
 private:
     static constexpr int kTextSampleSize = 1024;
+    static constexpr int kMissesInNoise = 16;
     static constexpr int kFarthestShortMatch = 4096;  // beyond it, three literals take fewer bits
 
     // Tells whether the block is full.
@@ -89,14 +90,30 @@ private:
         const TDfMatch match = FWindow.FindLongestMatch(FSettings.AmpleLength(), pending);
         if (match.maLen == 0 || (match.maLen == kMinMatch && match.maDist > kFarthestShortMatch)) {
             if (pending.maLen > 0) return AddMatch(std::exchange(pending, {}));
-            FWindow.AdvanceByOne();
-            return FTokens.AddLiteral(match.maLit);
+            return AddUnmatched(match.maLit);
         }
 
+        FMissesInARow = 0;
         const bool isFull = pending.maLen > 0 && FTokens.AddLiteral(pending.maLit);
         pending = match;
         FWindow.AdvanceByOne();
         return match.maLen >= FSettings.MaxLazyLength() ? AddMatch(std::exchange(pending, {})) : isFull;
+    }
+
+    bool AddUnmatched(std::byte literal) {
+        FWindow.AdvanceByOne();
+        if (FTokens.AddLiteral(literal)) return true;
+        // The end of the text sample must be met by a step of its own.
+        if (++FMissesInARow >= kMissesInNoise && FTokens.StoredSize() > kTextSampleSize) [[unlikely]]
+            SkipNoise();
+        return false;
+    }
+
+    void SkipNoise() {
+        const std::span<const std::byte> literals = FWindow.UnmatchedAhead(FTokens.SafeRoom());
+        if (literals.empty()) return;
+        FTokens.AddLiterals(literals);
+        FWindow.Advance(static_cast<int>(literals.size()));
     }
 
     // The window stands on the match's second byte.
@@ -139,6 +156,7 @@ private:
     TDfLZStream FTokens;
     TDfOutBitStream FWriter;
     bool FHasSeenSample = false;
+    std::int64_t FMissesInARow = 0;
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ TDfInputWindow::TDfInputWindow(TStream& stream, const TDeflateHelper& settings, 
       FStream(stream),
       FProgress(std::move(progress)),
       FChecksum(settings.Options()),
-      FWinSize(settings.WindowSize()),
+      FWinSize(std::max(settings.WindowSize(), 0)),
       FMaxMatchLen(kMaxEncodedMatch64),
       FData(std::make_unique_for_overwrite<TData>()) {
     if (!settings.Options().Has(TDeflateOption::OptionDeflate64)) {
@@ -25,6 +25,33 @@ TDfInputWindow::TDfInputWindow(TStream& stream, const TDeflateHelper& settings, 
     }
     FData->HashHeads.fill(0);
     FillLookAhead();
+}
+
+// In data that does not compress, chains are short and lead nowhere, and the time goes into mispredicting where they
+// end. So the first steps are taken in any case, marking time at the window's start if need be.
+inline bool TDfInputWindow::MayMatch(TIndex index) const {
+    constexpr int kBlindSteps = 4;
+    const TIndex start = WindowStart(index);
+    const std::uint32_t key = KeyAt(index);
+    TIndex candidate = index;
+#pragma GCC unroll kBlindSteps
+    for (int step = 0; step < kBlindSteps; ++step) {
+        candidate = std::max(Predecessor(candidate), start);
+        if (KeyAt(candidate) == key) return true;
+    }
+    for (int step = kBlindSteps; step < ChainLen; ++step) {
+        candidate = Predecessor(candidate);
+        if (candidate < start) break;
+        if (KeyAt(candidate) == key) return true;
+    }
+    return false;
+}
+
+std::span<const std::byte> TDfInputWindow::UnmatchedAhead(int most) const {
+    const TIndex limit = std::min({FCurrent + most, FNextStop, FLinkedEnd});
+    TIndex end = FCurrent;
+    while (end < limit && !MayMatch(end)) ++end;
+    return std::span(FData->Bytes).subspan(FCurrent, end - FCurrent);
 }
 
 std::span<const std::byte> TDfInputWindow::ReadBuffer(std::int64_t offset, int count) const {

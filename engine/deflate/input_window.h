@@ -32,7 +32,11 @@ public:
 
     // The nearest of the longest matches that beat `prevMatch`, among the first ChainLen candidates or up to the
     // first of `ampleLength` bytes. At least three bytes must lie ahead.
-    TDfMatch FindLongestMatch(int ampleLength, const TDfMatch& prevMatch);
+    TDfMatch FindLongestMatch(int ampleLength, const TDfMatch& prevMatch) const;
+
+    // The next bytes, up to `most`, at which that search would find nothing; there may be more. Where matches are
+    // rare this is much faster than searching. Advancing over them at once misses no progress step.
+    std::span<const std::byte> UnmatchedAhead(int most) const;
 
     void Advance(int count) {
         FCurrent += count;
@@ -75,11 +79,10 @@ private:
         std::array<std::byte, kBufferSize + kWordSize> Bytes;  // whole words are loaded, also at the end
     };
 
-    TIndex WindowStart() const { return std::max<TIndex>(FCurrent - FWinSize, 0); }
+    TIndex WindowStart(TIndex index) const { return std::max<TIndex>(index - FWinSize, 0); }
     TIndex Predecessor(TIndex index) const { return index - kReach + TIndex{FData->HashChains[index]}; }
     std::uint32_t KeyAt(TIndex index) const { return LoadLittleEndian<std::uint32_t>(&FData->Bytes[index]) & kKeyMask; }
-    bool SurelyHasNoMatch() const;
-    TDfMatch WalkChain(int ampleLength, int lengthToBeat) const;
+    bool MayMatch(TIndex index) const;
 
     void Stop();
     void FillLookAhead();
@@ -99,7 +102,6 @@ private:
     TIndex FLinkedEnd = 0;
     TIndex FLookAheadEnd = 0;
     bool FSourceEnded = false;
-    std::int64_t FMissesInARow = 0;
 };
 
 // How many bytes are the same, up to `limit`. Reads up to seven bytes more.
@@ -112,36 +114,13 @@ inline int CommonLength(const std::byte* first, const std::byte* second, int lim
     return limit;
 }
 
-[[gnu::always_inline]] inline TDfMatch TDfInputWindow::FindLongestMatch(int ampleLength, const TDfMatch& prevMatch) {
-    constexpr int kMissesInNoise = 16;
-    TDfMatch match;
-    if (FMissesInARow < kMissesInNoise || !SurelyHasNoMatch()) match = WalkChain(ampleLength, prevMatch.maLen);
-    FMissesInARow = match.maLen == 0 ? FMissesInARow + 1 : 0;
-    match.maLit = FData->Bytes[FCurrent];
-    return match;
-}
-
-// In data that does not compress, chains are short and lead nowhere, and the time goes into mispredicting where
-// they end. Taking a fixed number of steps without a branch, and marking time at the window's start, is faster.
-inline bool TDfInputWindow::SurelyHasNoMatch() const {
-    constexpr int kSteps = 4;
-    const TIndex start = WindowStart();
-    const std::uint32_t key = KeyAt(FCurrent);
-    std::uint32_t leastDifference = kKeyMask;
-    TIndex candidate = FCurrent;
-#pragma GCC unroll kSteps
-    for (int step = 0; step < kSteps; ++step) {
-        candidate = std::max(Predecessor(candidate), start);
-        leastDifference = std::min(leastDifference, KeyAt(candidate) ^ key);
-    }
-    return leastDifference != 0 && Predecessor(candidate) < start;
-}
-
-[[gnu::always_inline]] inline TDfMatch TDfInputWindow::WalkChain(int ampleLength, int lengthToBeat) const {
+[[gnu::always_inline]] inline TDfMatch TDfInputWindow::FindLongestMatch(int ampleLength,
+                                                                        const TDfMatch& prevMatch) const {
+    TDfMatch match{.maLit = FData->Bytes[FCurrent]};
     const int longest = static_cast<int>(std::min(FLookAheadEnd - FCurrent, FMaxMatchLen));
-    if (lengthToBeat >= longest) return {};
+    if (prevMatch.maLen >= longest) return match;
     const int ample = std::min(ampleLength, longest);
-    int best = std::max(lengthToBeat, kMinMatch - 1);
+    int best = std::max(prevMatch.maLen, kMinMatch - 1);
     int budget = best >= ample ? ChainLen / 4 : ChainLen;
 
     // Only a candidate that agrees in the word which ends behind the best match can beat it.
@@ -149,15 +128,15 @@ inline bool TDfInputWindow::SurelyHasNoMatch() const {
     std::uint32_t probeMask = best < kMinMatch ? kKeyMask : ~0U;
     auto probe = LoadLittleEndian<std::uint32_t>(probes + FCurrent);
 
-    TDfMatch match;
-    const TIndex start = WindowStart();
+    const TIndex start = WindowStart(FCurrent);
     for (TIndex candidate = Predecessor(FCurrent); candidate >= start && budget > 0;
          candidate = Predecessor(candidate), --budget) {
         if (((LoadLittleEndian<std::uint32_t>(probes + candidate) ^ probe) & probeMask) != 0) [[likely]]
             continue;
         const int length = CommonLength(&FData->Bytes[candidate], &FData->Bytes[FCurrent], longest);
         if (length <= best) continue;
-        match = {length, static_cast<int>(FCurrent - candidate)};
+        match.maLen = length;
+        match.maDist = static_cast<int>(FCurrent - candidate);
         if (length >= ample) break;
         best = length;
         probes = &FData->Bytes[best - kMinMatch];

@@ -36,6 +36,17 @@ void TDfLZStream::Clear() {
     FDistBuckets = {};
 }
 
+void TDfLZStream::AddLiterals(std::span<const std::byte> literals) {
+    TToken* token = &FTokens[FTokenCount];
+    for (const std::byte literal : literals) {
+        const auto symbol = std::to_integer<std::uint8_t>(literal);
+        ++FLitBuckets[symbol];
+        *token++ = {0, symbol};
+    }
+    FTokenCount += literals.size();
+    FStoredSize += std::ssize(literals);
+}
+
 int TDfLZStream::LenDistCount() const { return std::accumulate(FDistBuckets.begin(), FDistBuckets.end(), 0); }
 
 std::span<const std::byte> TDfLZStream::ReadStoredBuffer(int count) {

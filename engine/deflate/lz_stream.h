@@ -1,6 +1,7 @@
 // The literals and matches of the block that is being collected, and how often each symbol occurs in them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -27,11 +28,15 @@ public:
         return Add({0, symbol});
     }
 
-    bool AddLenDist(int length, int distance) {
+    [[gnu::always_inline]] bool AddLenDist(int length, int distance) {
         ++FLitBuckets[SymbolTranslator.TranslateLength(length)];
         ++FDistBuckets[SymbolTranslator.TranslateDistance(distance)];
         return Add({static_cast<std::uint16_t>(length - 1), static_cast<std::uint16_t>(distance - 1)});
     }
+
+    // So many literals can be added at once without the block becoming full.
+    int SafeRoom() const { return std::max(static_cast<int>(FNextCheck) - static_cast<int>(FTokenCount) - 1, 0); }
+    void AddLiterals(std::span<const std::byte> literals);
 
     const std::array<int, kLiteralSymbols>& LitBuckets() const { return FLitBuckets; }
     const std::array<int, kDistanceSymbols64>& DistBuckets() const { return FDistBuckets; }

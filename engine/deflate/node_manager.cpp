@@ -25,10 +25,12 @@ void TNodeManager::FreeNode(void* node) {
     if (node != nullptr) FFreeList = new (node) TLink{FFreeList};
 }
 
-void TNodeManager::NewPage() {
+// Gives the last node of the page, and puts the others on the free list.
+void* TNodeManager::NewPage() {
     FPageHead = new (::operator new(sizeof(TLink) + FNodesPerPage * FNodeSize)) TLink{FPageHead};
     auto* const nodes = reinterpret_cast<std::byte*>(FPageHead + 1);
-    for (std::size_t index = 0; index < FNodesPerPage; ++index) FreeNode(nodes + index * FNodeSize);
+    for (std::size_t index = 0; index + 1 < FNodesPerPage; ++index) FreeNode(nodes + index * FNodeSize);
+    return nodes + (FNodesPerPage - 1) * FNodeSize;
 }
 
 }  // namespace zep

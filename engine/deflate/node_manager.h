@@ -13,10 +13,7 @@ public:
     TNodeManager& operator=(const TNodeManager&) = delete;
     ~TNodeManager();
 
-    void* AllocNode() {
-        if (FFreeList == nullptr) NewPage();
-        return std::exchange(FFreeList, FFreeList->Next);
-    }
+    void* AllocNode() { return FFreeList == nullptr ? NewPage() : std::exchange(FFreeList, FFreeList->Next); }
 
     void* AllocNodeClear();
     void FreeNode(void* node);  // null is ignored
@@ -30,7 +27,7 @@ private:
         TLink* Next;
     };
 
-    void NewPage();
+    void* NewPage();
 
     std::size_t FNodeSize;
     std::size_t FNodesPerPage;
