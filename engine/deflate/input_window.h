@@ -114,6 +114,7 @@ inline int CommonLength(const std::byte* first, const std::byte* second, int lim
     return limit;
 }
 
+// The encoder spends its time here, and most searches are too short to pay for a call.
 [[gnu::always_inline]] inline TDfMatch TDfInputWindow::FindLongestMatch(int ampleLength,
                                                                         const TDfMatch& prevMatch) const {
     TDfMatch match{.maLit = FData->Bytes[FCurrent]};
