@@ -19,6 +19,7 @@
  *
  * Without a display a dialog counts as cancelled and no window exists; all else works. A host that uses Qt itself
  * creates its QApplication before the first dialog, and calls from that object's thread.
+ * Only an X server that dies under an open dialog ends the process, as it does any program with a window.
  */
 #ifndef KVR32D_H
 #define KVR32D_H
