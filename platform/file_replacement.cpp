@@ -83,10 +83,14 @@ void TFileReplacement::Seal() {
 }
 
 void TFileReplacement::Commit() {
+    CommitWithoutWaiting();
+    FlushFolder(NativePath(FolderPart(FTarget)));
+}
+
+void TFileReplacement::CommitWithoutWaiting() {
     if (!FSealed) Seal();
     RenameFile(FTemporary, FTarget);
     FCommitted = true;
-    FlushFolder(NativePath(FolderPart(FTarget)));
 }
 
 void TFileReplacement::InheritPermissions() {

@@ -39,6 +39,10 @@ public:
     // Seals the new file, unless that is done, and renames it.
     void Commit();
 
+    // The same for one of many files, at half the cost: it does not wait for the rename itself to reach the disk,
+    // so a power cut just afterwards may bring the old file back.
+    void CommitWithoutWaiting();
+
 private:
     void InheritPermissions();
 

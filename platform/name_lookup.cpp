@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/text.h"
 
@@ -14,6 +15,13 @@ using TSpellings = std::unordered_map<Text, std::string>;  // by folded name
 
 thread_local int openScopes = 0;
 thread_local std::unordered_map<std::string, TSpellings> cachedFolders;
+thread_local std::unordered_set<std::string> seenFolders;
+
+// Not clear(), which wipes all the buckets that the tables ever had at each call.
+void ForgetFolders() {
+    cachedFolders = decltype(cachedFolders)();
+    seenFolders = decltype(seenFolders)();
+}
 
 bool Exists(const std::string& folder, const std::string& name) {
     struct stat status {};
@@ -35,24 +43,35 @@ TSpellings Scan(const std::string& folder) {
 }  // namespace
 
 std::string SpellingOnDisk(const std::string& folder, const std::string& name) {
-    if (Exists(folder, name)) return name;
-
     if (openScopes == 0) cachedFolders.clear();
-    const auto [cached, isNew] = cachedFolders.try_emplace(folder);
-    if (isNew) cached->second = Scan(folder);
+    auto cached = cachedFolders.find(folder);
+    if (cached == cachedFolders.end()) {
+        if (Exists(folder, name)) return name;
+        cached = cachedFolders.emplace(folder, Scan(folder)).first;
+    }
 
     // The caller may be about to create the name, so it is noted now and checked when it is met again.
     std::string& spelling = cached->second[FoldCase(FromUtf8(name))];
-    if (spelling != name && (spelling.empty() || !Exists(folder, spelling))) spelling = name;
+    if (spelling.empty()) spelling = name;
+    if (spelling == name || Exists(folder, name)) return name;
+    if (!Exists(folder, spelling)) spelling = name;
     return spelling;
 }
 
+bool IsNativeFolder(const std::string& folder) {
+    if (seenFolders.contains(folder)) return true;
+    struct stat status {};
+    const bool isFolder = ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    if (isFolder && openScopes > 0) seenFolders.insert(folder);
+    return isFolder;
+}
+
 TNameCacheScope::TNameCacheScope() {
-    if (openScopes++ == 0) cachedFolders.clear();
+    if (openScopes++ == 0) ForgetFolders();
 }
 
 TNameCacheScope::~TNameCacheScope() {
-    if (--openScopes == 0) cachedFolders.clear();
+    if (--openScopes == 0) ForgetFolders();
 }
 
 }  // namespace zep

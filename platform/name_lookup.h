@@ -8,9 +8,12 @@ namespace zep {
 // The spelling under which `name` exists in the native folder, or `name` itself when it does not exist.
 std::string SpellingOnDisk(const std::string& folder, const std::string& name);
 
+// Whether the native path is a folder, spelled just so.
+bool IsNativeFolder(const std::string& folder);
+
 // Proving that a name is new takes a scan of its folder, so filling a folder would cost the square of its
-// size. While this lives each folder is scanned once; names that other processes add meanwhile are found
-// only by their exact spelling.
+// size. While this lives each folder is looked for once and scanned once; names that other processes add
+// meanwhile are found only by their exact spelling.
 class TNameCacheScope {
 public:
     TNameCacheScope();

@@ -1,7 +1,5 @@
 #include "platform/native_path.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -21,11 +19,6 @@ thread_local Text currentFolder;  // a full path; empty while the process's own 
 std::string Setting(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? value : "";
-}
-
-bool IsFolder(const std::string& nativePath) {
-    struct stat status {};
-    return ::stat(nativePath.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 char16_t DriveOf(TextView path) { return path.front() | 0x20; }
@@ -81,9 +74,10 @@ std::string PathOnDrive(char16_t drive, TextView path) {
 
     std::string folder = found;
     for (std::size_t i = 0; i + 1 < names.size(); ++i) folder += '/' + ToUtf8(names[i]);
-    if (IsFolder(folder)) return names.empty() ? folder : folder + '/' + SpellingOnDisk(folder, ToUtf8(names.back()));
+    if (IsNativeFolder(folder))
+        return names.empty() ? folder : folder + '/' + SpellingOnDisk(folder, ToUtf8(names.back()));
 
-    if (!IsFolder(found)) return {};
+    if (!IsNativeFolder(found)) return {};
     for (const Text& name : names) found += '/' + SpellingOnDisk(found, ToUtf8(name));
     return found;
 }
@@ -135,7 +129,7 @@ Text FullPath(TextView path) {
 
 TCurrentFolderScope::TCurrentFolderScope(TextView folder) : FPrevious(currentFolder) {
     if (folder.empty()) return;
-    if (!IsFolder(NativePath(folder))) throw EInOutError("Verzeichnis nicht gefunden", folder, ENOENT);
+    if (!IsNativeFolder(NativePath(folder))) throw EInOutError("Verzeichnis nicht gefunden", folder, ENOENT);
     currentFolder = FullPath(folder);
 }
 

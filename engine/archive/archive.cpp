@@ -6,6 +6,7 @@
 #include "engine/deflate/deflate_errors.h"
 #include "platform/errors.h"
 #include "platform/memory_stream.h"
+#include "platform/name_lookup.h"
 #include "platform/scope_exit.h"
 
 namespace zep {
@@ -78,6 +79,7 @@ void TArchive::Save() {
     if (!confirm) return;
 
     const TScopeExit forgetItem([&] { FCurrentItem = nullptr; });  // saving may free it
+    const TNameCacheScope nameCache;
     SaveArchive();
     IsDirty = false;
     DoSave();

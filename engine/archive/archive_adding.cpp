@@ -11,6 +11,19 @@
 #include "platform/scope_exit.h"
 
 namespace zep {
+namespace {
+
+// Dots further on stay, unless they climb out as in ".\..\a": such a name could not be extracted.
+void RemoveDots(Text& name) {
+    StripParentDots(name);
+    if (!Contains(name, u"..")) return;
+    Text plain = WithoutDots(name);
+    if (!plain.starts_with(kParentDots)) return;
+    StripParentDots(plain);
+    name = IsSeparator(name.back()) ? AddBackslash(plain) : plain;
+}
+
+}  // namespace
 
 using enum TProcessType;
 using enum TStoreOption;
@@ -26,7 +39,7 @@ Text TArchive::MakeStoredName(TextView fileSpec) {
         StripDriveOf(name);
     }
     if (!name.empty() && IsSeparator(name.front())) name.erase(0, 1);
-    if (StoreOptions.Has(soRemoveDots)) StripParentDots(name);
+    if (StoreOptions.Has(soRemoveDots)) RemoveDots(name);
     // What is left may be a name like "a:b.txt", which could not be extracted as it stands.
     return keepsDrive ? name : ShieldedFromDrive(std::move(name));
 }

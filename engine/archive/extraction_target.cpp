@@ -29,7 +29,7 @@ void TExtractionTarget::Commit(const TArchiveItem& item) {
         // The data is worth having without its date.
     }
     if (FReplacement) {
-        FReplacement->Commit();
+        FReplacement->CommitWithoutWaiting();
     } else {
         FNewFile->Close();
     }

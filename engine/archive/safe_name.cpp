@@ -23,23 +23,12 @@ Text SafeRelativePathOf(const TArchiveItem& item) {
     if (HasDrive(stored) || HasServer(stored)) Refuse(kLeadsOutside, stored);
     if (stored.find(u'\0') != Text::npos) Refuse(kNamesNoFile, stored);
 
-    Text uniform = stored;
-    ToBackslashes(uniform);
-    Text path;
-    bool endsInName = false;
-    // ".." is worked off here: the system would follow it from behind a link, to anywhere.
-    for (const Text& name : Split(uniform, u'\\')) {
-        endsInName = !name.empty() && name != u"." && name != u"..";
-        if (endsInName) {
-            if (!path.empty()) path += u'\\';
-            path += name;
-        } else if (name == u"..") {
-            if (path.empty()) Refuse(kLeadsOutside, stored);
-            const std::size_t separator = path.rfind(u'\\');
-            path.resize(separator == Text::npos ? 0 : separator);
-        }
-    }
-    if (!endsInName && !item.IsDirectory()) Refuse(kNamesNoFile, stored);
+    // Left to the system, ".." behind a link could lead anywhere.
+    Text path = WithoutDots(stored);
+    if (path.starts_with(kParentDots)) Refuse(kLeadsOutside, stored);
+
+    const Text name = NamePart(stored);
+    if (!item.IsDirectory() && (name.empty() || name == u"." || name == u"..")) Refuse(kNamesNoFile, stored);
     return path;
 }
 

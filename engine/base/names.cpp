@@ -59,8 +59,27 @@ void StripDriveOf(Text& path) {
 }
 
 void StripParentDots(Text& path) {
-    constexpr TextView kParent = u"..\\";
-    while (path.starts_with(kParent)) path.erase(0, kParent.size());
+    while (path.starts_with(kParentDots)) path.erase(0, kParentDots.size());
+}
+
+Text WithoutDots(TextView path) {
+    Text uniform(path);
+    ToBackslashes(uniform);
+    Text above;
+    Text below;
+    for (const Text& name : Split(uniform, u'\\')) {
+        if (name.empty() || name == u".") continue;
+        if (name != u"..") {
+            if (!below.empty()) below += u'\\';
+            below += name;
+        } else if (below.empty()) {
+            above += kParentDots;
+        } else {
+            const std::size_t separator = below.rfind(u'\\');
+            below.resize(separator == Text::npos ? 0 : separator);
+        }
+    }
+    return above + below;
 }
 
 Text ShieldedFromDrive(Text relativePath) {

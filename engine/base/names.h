@@ -39,8 +39,14 @@ void SplitFolderNames(TextView folder, std::vector<Text>& names);
 
 void StripDriveOf(Text& path);
 
+constexpr TextView kParentDots = u"..\\";
+
 // Removes "..\" from the front only.
 void StripParentDots(Text& path);
+
+// The names of the path joined by single backslashes, with "." and ".." worked off by spelling alone. A ".." that
+// climbs above the start stays at the front as "..\".
+Text WithoutDots(TextView path);
 
 // Puts ".\" before a relative path such as "a:b.txt", whose first name would be taken for a drive.
 Text ShieldedFromDrive(Text relativePath);

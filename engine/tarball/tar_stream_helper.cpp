@@ -37,9 +37,11 @@ TEntryHeader HeaderOf(archive_entry* entry) {
             archive_entry_mode(entry)};
 }
 
-// Freeing alone would finish the archive, and so write to a stream that has failed or is gone.
+// Freeing alone would pad an unfinished item to its full size, and after a failure it would leak what only closing
+// lets go of.
 int AbandonWriter(archive* handle) {
     archive_write_fail(handle);
+    archive_write_close(handle);
     return archive_write_free(handle);
 }
 

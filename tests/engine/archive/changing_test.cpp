@@ -18,6 +18,7 @@ TEST_F(Changing, StoredNamesFollowTheOptions) {
         {u"C:\\data\\x", {}, "C:\\data\\x"},
         {u"C:\\data\\..\\x", {soStripDrive, soRemoveDots}, "data\\..\\x"},
         {u"..\\..\\x", {soStripDrive, soRemoveDots}, "x"},
+        {u".\\..\\d\\x", {soStripDrive, soRemoveDots}, "d\\x"},
         {u"C:\\data\\x", {soStripPath}, "x"},
         {u"\\\\srv\\share\\d\\x", {soStripDrive}, "d\\x"},
         {u"/tmp/a:b", {soStripDrive}, "tmp\\a:b"},
@@ -98,7 +99,7 @@ TEST_F(Changing, FresheningSearchesForBareNamesAndReportsMissingFiles) {
     archive.StoreOptions = {soRecurse};
     archive.FreshenFiles(u"*");
     EXPECT_EQ(archive[0].Action, aaFreshen);
-    EXPECT_EQ(archive[0].DiskFileName, u"base\\deep\\found");
+    EXPECT_EQ(NativePath(archive[0].DiskFileName), Work / "base/deep/found");
     EXPECT_THAT(archive.Failures, ElementsAre(Pair(u"gone", 0)));
 }
 
