@@ -111,6 +111,7 @@ TEST_F(RoundTrip, ASplitSetWhereverItsBordersFall) {
 TEST_F(RoundTrip, MoreItemsThanSixteenBitsCanCount) {
     constexpr int kCount = 66'000;
     PutFile("in/source", "content");
+    Zipper.SetCompressionMethodToUse(smStored);  // that many deflate calls take minutes under the sanitizers
     Zipper.NewArchive(u"x.zip");
     for (int number = 0; number < kCount; ++number) {
         auto item = std::make_unique<TZipItem>();
