@@ -1,6 +1,7 @@
 """Runs Save, Restore and their peers in turn on the same data, checks every result, and prints medians and ratios."""
 import argparse
 import os
+import random
 import shutil
 import statistics
 import subprocess
@@ -8,6 +9,7 @@ import tempfile
 import time
 from pathlib import Path
 
+import legacy
 import programs
 import workloads
 
@@ -125,8 +127,19 @@ def compare_memory(parent, _rounds):
     finish(room.shell(SAME_FILES))
 
 
+def compare_legacy(parent, rounds):
+    text = bytes(workloads.Prose(random.Random(5)).text(workloads.MEGABYTE))
+    copies = 64
+    room = Room(parent, lambda folder: (folder / "old.txt").write_bytes(text * copies))
+    for encoder in legacy.METHODS:
+        print(encoder.__name__)
+        (room.folder / "peer.zip").write_bytes(legacy.archive(encoder, b"data/old.txt", text, copies))
+        report(room.race({"Restore": room.restore, "7z": "7z x -oout peer.zip"}, rounds, SAME_FILES), 2)
+
+
 def main():
-    comparisons = {"speed": compare_speed, "growth": compare_growth, "memory": compare_memory}
+    # Memory comes first, while this process is small: a child's peak is never below its parent's size.
+    comparisons = {"memory": compare_memory, "speed": compare_speed, "growth": compare_growth, "legacy": compare_legacy}
     parser = argparse.ArgumentParser(prog="bench/run", description=__doc__)
     parser.add_argument("--only", choices=comparisons)
     parser.add_argument("--rounds", type=int, default=5)
