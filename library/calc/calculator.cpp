@@ -79,7 +79,8 @@ void TCalculator::SetDecimals(int decimals) {
 }
 
 double TCalculator::AcceptedValue() const {
-    const auto top = static_cast<double>(FEvaluator.Top().value_or(0));
+    // Rounded before it becomes a double, or 2,675 would be shown as 2,68 and handed back as 2,67.
+    const TNumber top = FEvaluator.Top().value_or(0);
     const std::optional<double> rounded = TextToFloat<double>(NumberToFixedText(top, FDecimals, FLocale), FLocale);
     if (!rounded) throw EConvertError("Das Ergebnis liegt außerhalb des Zahlenbereichs und wird nicht übernommen.");
     return *rounded;

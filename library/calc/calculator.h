@@ -30,7 +30,7 @@ public:
     const Text& MemoryDisplay() const { return FMemoryDisplay; }
     bool Radians() const { return FSettings.Radians; }
 
-    // The top operand, rounded to the decimals; digits that are still being typed are no part of it.
+    // The top operand, rounded as it is shown; digits that are still being typed are no part of it.
     // Raises EConvertError for a value beyond a double.
     double AcceptedValue() const;
 

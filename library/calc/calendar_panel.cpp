@@ -68,7 +68,7 @@ void TCalendarPanel::changeEvent(QEvent* event) {
 
 void TCalendarPanel::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<TDateStep> step = StepForKey(event->key())) {
-        Step(*step);
+        RunGuarded([&] { Step(*step); });
     } else {
         QWidget::keyPressEvent(event);
     }
@@ -94,10 +94,7 @@ TCalButton* TCalendarPanel::NewMonthButton(const char* name, const char* picture
     button->setIcon(Picture(picture));
     button->setIconSize(kArrowSize);
     button->setFocusPolicy(Qt::NoFocus);
-    OnClick(button, [this, step] {
-        Step(step);
-        DoDateChange();
-    });
+    OnClick(button, [this, step] { Step(step); });
     return button;
 }
 
@@ -119,6 +116,7 @@ void TCalendarPanel::ShowMonth(int month, int year) {
 void TCalendarPanel::Step(TDateStep step) {
     if (!FSheet.Step(step)) QApplication::beep();
     update();
+    DoDateChange();
 }
 
 void TCalendarPanel::DoDateChange() {

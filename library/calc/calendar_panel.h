@@ -38,7 +38,7 @@ public:
     void SetHolidays(const THolidayList& list) { FSheet.Holidays = list; }
     void SetMarkdays(const THolidayList& list) { FSheet.Markdays = list; }
 
-    std::function<void(TCalendarPanel& Sender)> OnDateChange;  // by mouse, month button or setter; never by key
+    std::function<void(TCalendarPanel& Sender)> OnDateChange;  // by key, mouse, month button or setter
     std::function<void(TCalendarPanel& Sender)> OnDblClick;    // on the grid of days
 
 private:

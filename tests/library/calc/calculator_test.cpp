@@ -186,6 +186,10 @@ TEST_P(Calculator, HandsBackTheTopOperandRoundedToTheDecimals) {
     EXPECT_EQ(Calc.AcceptedValue(), 1234.568);
     Press("A");
     EXPECT_EQ(Calc.AcceptedValue(), 0);
+    Press("2,675 =");  // the nearest double lies below the half
+    Calc.SetDecimals(2);
+    EXPECT_EQ(Calc.Display(), Localized("2,68"));
+    EXPECT_EQ(Calc.AcceptedValue(), 2.68);
     Press("1,5 * 10 ^ 300 =");
     EXPECT_EQ(Calc.AcceptedValue(), 1.5e300);
     Press("sqr");

@@ -86,7 +86,7 @@ TEST_F(CalendarDialog, TakesATypedDateAndMovesOnByKeysAndMonthButtons) {
         RunHost({"date", "1.1.2000"}, {"type 29.2.24", "key Return", "read Edit1", "key Right", "key Down", "key Down",
                                        "key Up", "key Left", "key PgDown", "key PgDown", "key PgUp", "key Home",
                                        "key Home", "key End", "read Edit1", "click c2 17 14", "click Button1"});
-    EXPECT_THAT(outcome.Readings, ElementsAre("29.2.2024", "29.2.2024"));
+    EXPECT_THAT(outcome.Readings, ElementsAre("29.2.2024", "7.4.2025"));
     EXPECT_EQ(outcome.Output, "0|7.3.2025\n");
 }
 
@@ -97,6 +97,7 @@ TEST_F(CalendarDialog, HandsBackNothingButAConfirmedValidDate) {
     } cases[] = {
         {{"type 5.5.55", "click Button1"}, "0|5.5.1955\n"},
         {{"type 5.5.55", "key Tab", "key Tab", "key Tab", "key Return"}, "0|5.5.1955\n"},
+        {{"key Return", "key Right", "key Down", "click Button1"}, "0|9.2.2003\n"},
         {{"type ein langer Text ohne Trennzeichen", "click Button1"}, "0|1.2.2003\n"},
         {{"type 5.5.55", "close"}, "0|01.02.03\n"},
         {{"type 5.x.55", "click Button2"}, "-1|01.02.03\n"},
