@@ -15,8 +15,6 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const std::string kDisconnectInd = Wire("0482 01010000 9034");
-
 class CallMonitor : public TDriverTest {
 protected:
     CallMonitor() {
@@ -32,12 +30,6 @@ protected:
         ASSERT_TRUE(Monitor.Start(1, rejectTimeOut));
         Receive({});
         EXPECT_THAT(TakeEvents(), ElementsAre("state 0 1", "state 0 1")) << "the start and its confirmation";
-    }
-
-    TLines Receive(const TLines& messages) {
-        Deliver(messages);
-        RunPendingMessages();
-        return TakeSent();
     }
 
     // Lets a count-down of one second fall due without turning the loop.

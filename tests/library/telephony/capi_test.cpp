@@ -27,7 +27,6 @@ const std::string kConnectB3Ind = Wire("8282 01010100 00");
 const std::string kConnectB3ActiveInd = Wire("8382 01010100 00");
 const std::string kDataB3Ind = Wire("8682 01010100 00000000 1000 0500 0000");
 const std::string kDisconnectB3Ind = Wire("8482 01010100 0000 00");
-const std::string kDisconnectInd = Wire("0482 01010000 9034");
 const std::string kInfoInd = Wire("0882 01010000 0800 0190");
 
 const std::string kConnectActiveResp = Wire("0383 01010000");
@@ -44,13 +43,6 @@ protected:
             Events.push_back(
                 Format("%04x %x", static_cast<unsigned>(message.Header.GetCommandWord()), Application->LastError()));
         };
-    }
-
-    // One turn of the loop; gives what was sent since the last.
-    TLines Receive(const TLines& messages) {
-        Deliver(messages);
-        RunPendingMessages();
-        return TakeSent();
     }
 
     TConnection* LinkedCall() {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/message_loop.h"
 #include "platform/text.h"
 #include "tests/support/programs.h"
 
@@ -88,6 +89,12 @@ TLines TDriverTest::TakeSent() {
         for (const TBytes& message : std::exchange(script.Sent, {})) sent.push_back(ToHex(message));
     });
     return sent;
+}
+
+TLines TDriverTest::Receive(const TLines& messages) {
+    Deliver(messages);
+    RunPendingMessages();
+    return TakeSent();
 }
 
 }  // namespace zep

@@ -25,6 +25,9 @@ std::string Wire(std::string_view hex, int messageNumber = 0);
 // The CONNECT_IND of a telephone call.
 std::string Offer(std::string_view calling, std::string_view called, const std::string& plci = "01010000");
 
+// The normal end of that call.
+inline const std::string kDisconnectInd = Wire("0482 01010000 9034");
+
 std::filesystem::path DriverFolder(const std::string& target);
 
 class TDriverTest : public testing::Test {
@@ -41,6 +44,9 @@ protected:
 
     // All that the driver was sent since the last call.
     TLines TakeSent();
+
+    // Delivers, turns the loop once and takes what was sent. The built library has a loop of its own.
+    TLines Receive(const TLines& messages);
 
 private:
     TScriptedDriver& FDriver;

@@ -37,7 +37,7 @@ TEST_F(IsdnExports, OnePollTakesTheWholeBacklogAndGivesTheLastCall) {
     TakeSent();
     TLines backlog;
     for (int call = 1; call <= 100; ++call) {
-        backlog.insert(backlog.end(), {Offer("", std::to_string(call)), Wire("0482 01010000 9034")});
+        backlog.insert(backlog.end(), {Offer("", std::to_string(call)), kDisconnectInd});
     }
     backlog.push_back(Wire("8082 01010000"));  // unknown, and no display to say so on
     const TEnvironmentScope noDisplay("QT_QPA_PLATFORM", "xcb");
