@@ -19,6 +19,8 @@ constexpr int kTextPadding = 14;
 constexpr int kEditorMargin = 8;
 constexpr int kExamplePixels = 12;
 
+constexpr const char* kLongestEntry = "20.12.2000-30.12.2000";
+
 constexpr const char* kExample =
     "1.1.                      gilt jedes \n"
     "Jahr\n"
@@ -73,6 +75,17 @@ QPlainTextEdit* PlaceMemo(QWidget* editor, const char* name, const QRect& bounds
     return memo;
 }
 
+QSize RoomForText(const QPlainTextEdit* memo) {
+    return memo->size() - QSize(memo->verticalScrollBar()->sizeHint().width() + kEditorMargin, 0);
+}
+
+// A range that is broken over two lines would read as two entries.
+QPlainTextEdit* PlaceHolidayMemo(QWidget* editor, const char* name, const QRect& bounds) {
+    QPlainTextEdit* memo = PlaceMemo(editor, name, bounds);
+    memo->setFont(FittedFont(memo->font(), kLongestEntry, RoomForText(memo)));
+    return memo;
+}
+
 void PlaceExample(QWidget* editor) {
     QPlainTextEdit* memo = PlaceMemo(editor, "Memo1", {288, 24, 297, 105});
     memo->setReadOnly(true);
@@ -86,8 +99,7 @@ void PlaceExample(QWidget* editor) {
     QFont font("Courier New");
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(kExamplePixels);
-    const QSize room = memo->size() - QSize(memo->verticalScrollBar()->sizeHint().width() + kEditorMargin, 0);
-    for (const QString& line : QString(kExample).split('\n')) font = FittedFont(font, line, room);
+    for (const QString& line : QString(kExample).split('\n')) font = FittedFont(font, line, RoomForText(memo));
     memo->setFont(font);
 }
 
@@ -95,9 +107,9 @@ void PlaceEditor(QWidget* client, TCalendarControls& controls) {
     QFrame* editor = controls.p1 = PlacePanel(client, "p1", {0, 168, 681, 137}, QFrame::Raised);
     editor->hide();
     SetTextColor(PlaceHeading(editor, "Label1", {8, 8}, "Ferien"), kBlue);
-    controls.fer = PlaceMemo(editor, "fer", {8, 24, 129, 110});
+    controls.fer = PlaceHolidayMemo(editor, "fer", {8, 24, 129, 110});
     SetTextColor(PlaceHeading(editor, "Label2", {152, 8}, "Feiertage"), kPurple);
-    controls.fei = PlaceMemo(editor, "fei", {152, 24, 129, 110});
+    controls.fei = PlaceHolidayMemo(editor, "fei", {152, 24, 129, 110});
     PlaceHeading(editor, "Label3", {288, 8}, "Beispiel");
     PlaceExample(editor);
 

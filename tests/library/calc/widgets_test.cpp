@@ -1,5 +1,6 @@
 // What the robot cannot see: the month panel's own interface, its colours, and whether texts fit.
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "library/calc/calc_form.h"
 #include "library/calc/calendar_form.h"
@@ -100,6 +101,9 @@ TEST_F(Widgets, TextsFitInAnyFont) {
         TCalc calculator(German());
         TCalender calendar(German());
         SetDisplayText(calculator.findChild<QLabel*>("ValueDisplay"), "-8,88888888E4000");
+        const auto* memo = calendar.findChild<QPlainTextEdit*>("fer");
+        EXPECT_LT(memo->fontMetrics().horizontalAdvance("23.12.2026-10.10.2027"),
+                  memo->width() - memo->verticalScrollBar()->sizeHint().width());
 
         for (const QWidget* form : std::initializer_list<QWidget*>{&calculator, &calendar}) {
             for (const QWidget* control : form->findChildren<QWidget*>()) {
