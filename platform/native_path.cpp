@@ -78,7 +78,10 @@ std::string PathOnDrive(char16_t drive, TextView path) {
         return names.empty() ? folder : folder + '/' + SpellingOnDisk(folder, ToUtf8(names.back()));
 
     if (!IsNativeFolder(found)) return {};
-    for (const Text& name : names) found += '/' + SpellingOnDisk(found, ToUtf8(name));
+    // Nothing is looked up below a missing folder: a stored name can be 30,000 folders deep.
+    auto name = names.begin();
+    for (; name != names.end() && IsNativeFolder(found); ++name) found += '/' + SpellingOnDisk(found, ToUtf8(*name));
+    for (; name != names.end(); ++name) found += '/' + ToUtf8(*name);
     return found;
 }
 

@@ -55,6 +55,16 @@ TEST_F(Extracting, AnUnusableNameFailsAloneAndTouchesNothing) {
     EXPECT_EQ(TreeOf(Work), expected);
 }
 
+TEST_F(Extracting, ANameOfEndlessDepthFailsAloneOnADriveToo) {
+    Text deep = u"x";
+    while (deep.size() < 0xFFFF) deep += u"/x";
+    TFakeArchive archive({deep, u"next"});
+    archive.SetBaseDirectory(u"c:\\");
+    archive.ExtractFiles(u"*.*");
+    EXPECT_THAT(archive.Failures, ElementsAre(Pair(deep, ENAMETOOLONG)));
+    EXPECT_EQ(ContentOf(DriveC / "next"), "next");
+}
+
 TEST_F(Extracting, ANewNameIsTrusted) {
     TFakeArchive archive({u"../a"});
     fs::create_directory("base");
