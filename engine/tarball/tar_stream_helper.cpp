@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <new>
 
 #include "engine/base/engine_errors.h"
@@ -35,6 +36,13 @@ TEntryHeader HeaderOf(archive_entry* entry) {
     const char* name = archive_entry_pathname(entry);
     return {PathFromNative(name ? name : ""), KindOf(entry), archive_entry_size(entry), archive_entry_mtime(entry),
             archive_entry_mode(entry)};
+}
+
+void WriteZeros(TStream& target, std::int64_t count) {
+    const TBytes zeros(kBlockSize);
+    for (; count > 0; count -= std::ssize(zeros)) {
+        target.WriteBuffer(std::span(zeros).first(std::min(count, std::ssize(zeros))));
+    }
 }
 
 // Freeing alone would pad an unfinished item to its full size, and after a failure it would leak what only closing
@@ -90,9 +98,13 @@ bool TTarStreamHelper::SeekItem(int index) {
 void TTarStreamHelper::ExtractItemData(TStream& target) {
     if (FFraming == TFraming::None) return target.CopyRestFrom(FStream);
     const auto buffer = std::make_unique_for_overwrite<std::byte[]>(kBlockSize);
-    while (const std::size_t count = Checked(archive_read_data(FHandle.get(), buffer.get(), kBlockSize))) {
-        target.WriteBuffer({buffer.get(), count});
+    std::int64_t missing = Header.Size;
+    while (const std::ptrdiff_t count = Checked(archive_read_data(FHandle.get(), buffer.get(), kBlockSize))) {
+        target.WriteBuffer(std::span(buffer.get(), count));
+        missing -= count;
     }
+    // The library gives no zeros for a sparse file that is all hole. A stream that was cut short has raised by now.
+    if (missing > 0) WriteZeros(target, missing);
 }
 
 int TTarStreamHelper::GetItemCount() {

@@ -127,9 +127,10 @@ TEST_F(Tarball, LinksAndEscapingNamesFailAloud) {
 }
 
 TEST_F(Tarball, HolesOfASparseFileAreZeros) {
-    Shell("cd src && truncate -s 1M holes && echo x >>holes && truncate -s 2M holes && bsdtar -cf ../a.tar holes");
+    Shell("cd src && truncate -s 1000000 holes void && echo x >>holes && truncate -s 2M holes");
+    Shell("bsdtar -C src -cf a.tar holes void");
     Open("a.tar")->ExtractFiles(u"*");
-    EXPECT_TRUE(ContentOf("out/holes") == ContentOf("src/holes"));
+    EXPECT_TRUE((TreeOf("out") == TTree{{"holes", ContentOf("src/holes")}, {"void", ContentOf("src/void")}}));
 }
 
 TEST_F(Tarball, DamageFailsTheLoad) {
