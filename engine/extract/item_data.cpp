@@ -45,6 +45,7 @@ std::unique_ptr<TStream> Decrypt(TZipArchive& archive, std::unique_ptr<TStream> 
 }  // namespace
 
 TZipLocalFileHeader ReadLocalHeader(TZipArchive& archive, const TZipItem& item) {
+    if (!item.IsInArchive) throw EFileNotFound();  // it would pass for an empty file
     if ((item.VersionNeededToExtract() & 0xFF) > kHighestVersion) throw EZipVersion();
     archive.SeekTo(item.DiskNumberStart(), item.RelativeOffset());
     TZipLocalFileHeader header;

@@ -14,7 +14,7 @@ inline bool IsStreamed(const TZipLocalFileHeader& header) {
 }
 
 // Leaves the archive's stream on the first stored byte. An item from a later version of the format than 6.3 is an
-// EZipVersion.
+// EZipVersion, and one that has been added but not saved an EFileNotFound.
 TZipLocalFileHeader ReadLocalHeader(TZipArchive& archive, const TZipItem& item);
 
 // The stored bytes, decrypted. Nothing else may move the archive's stream while they are being read.

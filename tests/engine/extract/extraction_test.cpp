@@ -151,6 +151,16 @@ TEST_F(Extraction, RefusesWhatItCannotDecodeAndLeavesNoFile) {
     ExpectRestores(Open(THandMadeItem{.Method = cmTokenized, .Stored = "anything", .Content = ""}), {{"item", ""}});
 }
 
+TEST_F(Extraction, AnItemThatWasNeverSavedDoesNotEmptyItsOwnFile) {
+    TZipArchive& archive = Open(THandMadeItem{.Stored = "x", .Content = "x"});
+    PutFile("out/added", "precious");
+    archive.OnConfirmSave = [](TEventSender&, bool& confirm) { confirm = false; };
+    archive.AddFiles(u"added", 0);
+    archive.ExtractFiles(u"added");
+    EXPECT_THAT(Failures, ElementsAre(EFileNotFound().ErrorCode));
+    EXPECT_EQ(ContentOf("out/added"), "precious");
+}
+
 TEST_F(Extraction, CancelLeavesTheExistingFileAndAnInvalidArchive) {
     for (const THandMadeItem& item : ItemsOfEveryMethod(300000)) {
         SCOPED_TRACE(NameOf(item));
