@@ -15,9 +15,8 @@ namespace {
 constexpr std::uint16_t kFirstVersion = 10;
 constexpr std::uint16_t kDeflateVersion = 20;  // also brought folders and encryption
 constexpr std::uint16_t kHostBits = 0xFF00;
-constexpr std::uint8_t kUnixHost = 3;
-constexpr std::uint32_t kLargestDosAttributes = 0x1FFFF;
 constexpr int kUnixModeShift = 16;
+constexpr std::uint32_t kTypeAndOwnerReadBits = 0170400;  // every mode has some of them, and no Windows attribute does
 
 }  // namespace
 
@@ -113,14 +112,17 @@ void TZipItem::SetGeneralPurposeBitFlag(std::uint16_t flags) {
     UpdateVersionFields();
 }
 
+// The host system is no guide: Unix programs leave the mode out, and others put one in.
 std::uint32_t TZipItem::NativeFileAttributes() const {
-    const std::uint32_t stored = ExternalFileAttributes();
-    const bool holdsUnixMode = HostOS() == kUnixHost || stored > kLargestDosAttributes;
-    return holdsUnixMode ? AttributesFromUnixMode(stored >> kUnixModeShift) : stored & 0xFF;
+    const std::uint32_t mode = ExternalFileAttributes() >> kUnixModeShift;
+    return (mode & kTypeAndOwnerReadBits) != 0 ? AttributesFromUnixMode(mode) : ExternalFileAttributes() & 0xFF;
 }
 
+// Attributes alone make no folder of an item that has data, which would be dropped without a word.
 bool TZipItem::IsDirectory() const {
-    return (ExternalFileAttributes() & kAttrFolder) != 0 || (!FFileName.empty() && IsSeparator(FFileName.back()));
+    if (!FFileName.empty() && IsSeparator(FFileName.back())) return true;
+    const bool hasData = FUncompressedSize > 0 && FCompressedSize > 0;
+    return !hasData && ((ExternalFileAttributes() | NativeFileAttributes()) & kAttrFolder) != 0;
 }
 
 void TZipItem::UpdateVersionFields() {

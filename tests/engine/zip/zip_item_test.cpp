@@ -103,14 +103,32 @@ TEST(ZipItem, FlagBitsOneAndTwoMeanWhatTheMethodSays) {
     EXPECT_EQ(CompressionMethodName(static_cast<TZipCompressionMethod>(11)), u"Unknown (11)");
 }
 
-TEST(ZipItem, AttributesAreReadInTheTermsOfTheirHost) {
+TEST(ZipItem, AUnixModeCountsWhereThereIsOne) {
     const std::tuple<int, std::uint32_t, std::uint32_t> cases[] = {
-        {0, 0x2021, 0x21}, {3, 0100644U << 16 | 1, 0}, {0, 040555U << 16, kAttrFolder | kAttrReadOnly}};
+        {0, 0x2021, 0x21},
+        {3, 0100644U << 16 | 1, 0},
+        {0, 040555U << 16, kAttrFolder | kAttrReadOnly},
+        {3, 0444U << 16, kAttrReadOnly},
+        {3, 0, 0},           // no mode is not a mode that forbids writing
+        {0, 0x80020, 0x20},  // nor is an attribute of later Windows versions
+    };
     for (const auto& [host, stored, native] : cases) {
         TZipItem item;
         item.SetHostOS(host);
         item.SetExternalFileAttributes(stored);
         EXPECT_EQ(item.NativeFileAttributes(), native);
+    }
+}
+
+TEST(ZipItem, EitherKindOfAttributeMakesAFolderOfAnItemWithoutData) {
+    for (const std::uint32_t stored : {kAttrFolder, 040755U << 16}) {
+        TZipItem item;
+        item.SetFileName(u"name");
+        item.SetExternalFileAttributes(stored);
+        item.SetUncompressedSize(4096);
+        EXPECT_TRUE(item.IsDirectory());
+        item.SetCompressedSize(1);
+        EXPECT_FALSE(item.IsDirectory());
     }
 }
 
