@@ -1,5 +1,6 @@
 // Reading the central directory into the item list.
 #include <algorithm>
+#include <array>
 
 #include "engine/base/drives.h"
 #include "engine/base/engine_errors.h"
@@ -13,6 +14,16 @@ namespace {
 bool OnlyCountsAreEscaped(TZipDirectoryFileFooter footer) {
     footer.EntriesOnDisk = footer.TotalEntries = 0;
     return !footer.IsZip64();
+}
+
+// Programs without zip64 let the count wrap round at 65,536, and the items beyond it must not go missing unnoticed.
+bool DirectoryGoesOn(TStream& stream, const TZipDirectoryFileFooter& footer) {
+    const std::int64_t position = stream.Position();
+    if (position - footer.DirectoryOffset >= footer.DirectorySize) return false;
+    std::array<std::byte, sizeof(kDirectoryHeaderSignature)> next{};
+    stream.Read(next);
+    stream.SetPosition(position);
+    return LoadLittleEndian<std::uint32_t>(next.data()) == kDirectoryHeaderSignature;
 }
 
 }  // namespace
@@ -67,7 +78,7 @@ void TZipArchive::LoadFooter() {
 void TZipArchive::LoadItems() {
     SeekTo(FInfo.StartDiskNumber, FInfo.DirectoryOffset);
     FStubSize = kUnknownStubSize;
-    while (Count() < FInfo.TotalEntries) {
+    while (Count() < FInfo.TotalEntries || (!FSpanned && DirectoryGoesOn(Stream(), FInfo))) {
         auto item = std::make_unique<TZipItem>();
         item->LoadFromStream(Stream());
         if (FIsExecutable && item->DiskNumberStart() == 0) FStubSize = std::min(FStubSize, item->RelativeOffset());

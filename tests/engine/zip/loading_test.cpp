@@ -110,6 +110,14 @@ TEST_F(Loading, ACountThatLooksLikeTheEscapeNeedsNoZip64) {
     EXPECT_EQ(archive.Count(), kEscape16);
 }
 
+TEST_F(Loading, ACountThatIsTooSmallHidesNoItem) {
+    TMemoryStream stream(AsBytes(Zipped("")));
+    stream.Seek(-14, TSeekOrigin::End);
+    stream.WriteBuffer(AsBytes("\1\0\1\0"s));
+    TZipArchive archive(stream, u"");
+    EXPECT_THAT(LoadedNames(archive), ElementsAre("a", "b"));
+}
+
 TEST_F(Loading, DamageEndsInAClearErrorAndAnArchiveThatCannotBeSaved) {
     const std::string sound = Zipped("-fz");
     const auto loads = [](const std::string& content) {
