@@ -150,7 +150,10 @@ int TFRestore::Extract() {
 
 void TFRestore::SetBusy(bool busy) {
     FBusy = busy;
+    // Qt would pass the focus on to "abbrechen", where one Return too many cancels this and every later extraction.
+    if (busy) setFocus();
     for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button2, dl, cbdr}) control->setEnabled(!busy);
+    if (!busy) Button1->setFocus();
 }
 
 void TFRestore::unzipArchiveItemProgress(const TArchiveItem* item, bool& abort) {

@@ -105,6 +105,7 @@ TEST_F(Restore, BrowsingStopsAtTheFirstFailureAndLetsTheUserTryAnother) {
     EXPECT_FALSE(fs::exists(Drives / "d/2.txt"));
 
     steps = failing;
+    steps.insert(steps.end(), {"key Return", "box"});  // tries again, and must not press "abbrechen"
     steps.insert(steps.end(), {"click Button2", "choose " + (Work / "a.zip").native(), "click Button1"});
     EXPECT_EQ(RunWithRobot({"Restore", "OP", "bad.zip"}, steps).ExitCode, 0);
     EXPECT_EQ(TreeOf(Drives / "d"), Files);
