@@ -57,6 +57,7 @@ void TPagora::FormActivate() { Timer1.start(kStartDelayMs); }
 void TPagora::Timer1Timer() {
     Timer1.stop();
     WebBrowser1->load(PageAddress(Parameter(1)));
+    WebBrowser1->setFocus();  // so that the space bar scrolls the page, and does not press "abbrechen"
     setWindowTitle(windowTitle() + ' ' + ToQString(Parameter(1)));
     ShowChosenButtons();
 }

@@ -72,10 +72,11 @@ class Pagora : public TSandboxTest {
 
 TEST_F(Pagora, RendersAFileAndLeavesNothingBehind) {
     PutFile(DriveC / "Hilfe/Nr #1 ä.html", kPage);
-    const TOutcome outcome = RunWithRobot({"Pagora", "c:\\hilfe\\nr #1 ä.html"},
-                                          {kAwaitRendering, "await lproz text 100 %", "read . windowTitle", "close"});
+    const TOutcome outcome =
+        RunWithRobot({"Pagora", "c:\\hilfe\\nr #1 ä.html"},
+                     {kAwaitRendering, "key Space", "await lproz text 100 %", "read . windowTitle", "close"});
     EXPECT_THAT(outcome.Readings, ElementsAre("ZEP-Pagora c:\\hilfe\\nr #1 ä.html"));
-    EXPECT_EQ(outcome.ExitCode, 0);
+    EXPECT_EQ(outcome.ExitCode, 0) << "the key belongs to the page, not to a button";
 
     EXPECT_EQ(Shell("find .. -ipath '*QtWebEngine*' -type f"), "");
     EXPECT_THAT(OtherProcessesIn(Work), IsEmpty());
