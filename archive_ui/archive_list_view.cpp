@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/names.h"
@@ -17,7 +18,11 @@ namespace {
 enum TColumn { kName, kModified, kSize, kRatio, kPath, kColumnCount };
 
 constexpr int kRowsToMeasure = 50;  // for the widths of the columns
+constexpr int kCellPadding = 10;
+constexpr const char* kUsualName = "Datenbank.mdb";
 constexpr std::array<const char*, kColumnCount> kCaptions = {"Name", "Geändert", "Größe", "Rate", "Pfad"};
+
+QString SizeText(qint64 size) { return QLocale(QLocale::German).toString(size); }
 
 // The share of its size that packing saved.
 QString RatioText(const TArchiveItem& item) {
@@ -32,7 +37,7 @@ QString CellText(const TArchiveItem& item, int column) {
     switch (column) {
         case kName: return stored.mid(nameStart);
         case kModified: return ToQString(FormatTime("%d.%m.%Y %H:%M", CivilTimeOf(item.LastModTimeAsDateTime())));
-        case kSize: return QLocale(QLocale::German).toString(qint64{item.UncompressedSize()});
+        case kSize: return SizeText(item.UncompressedSize());
         case kRatio: return RatioText(item);
         default: return stored.left(nameStart);
     }
@@ -73,14 +78,29 @@ private:
     int FRows = 0;
 };
 
+// Measuring every row would take too long, so room is left for what the later ones may hold.
+void FitColumns(QTableView& view, TBaseBrowser& browser) {
+    std::int64_t largest = 0;
+    for (int i = 0; i < browser.Count(); ++i) largest = std::max(largest, browser.GetItem(i).UncompressedSize());
+
+    view.resizeColumnsToContents();
+    const auto makeRoom = [&view](TColumn column, const QString& text) {
+        const int width = view.fontMetrics().horizontalAdvance(text) + kCellPadding;
+        view.setColumnWidth(column, std::max(view.columnWidth(column), width));
+    };
+    makeRoom(kName, kUsualName);
+    makeRoom(kSize, SizeText(largest));
+    makeRoom(kRatio, "100 %");
+}
+
 }  // namespace
 
 TArchiveListView::TArchiveListView(TBaseBrowser& browser) {
     auto* items = new TArchiveModel(browser, this);
     setModel(items);
-    browser.OnChange = [this, items](auto&) {
+    browser.OnChange = [this, items, &browser](auto&) {
         items->Reload();
-        if (!isHidden()) resizeColumnsToContents();
+        if (!isHidden()) FitColumns(*this, browser);
     };
 
     setShowGrid(false);

@@ -6,6 +6,16 @@
 #include "ui/controls.h"
 
 namespace zep {
+namespace {
+
+constexpr QSize kClientSize(549, 178);
+constexpr int kButtonPanelWidth = 143;
+constexpr int kFieldPadding = 10;
+
+// The archive field cannot be scrolled, so it has room for the usual name in any font.
+constexpr const char* kUsualArchive = R"(c:\dorvalis2000\backup\0000_00_00Um00_00_00.zip)";
+
+}  // namespace
 
 void TForm11::BuildLayout() {
     setWindowIcon(Picture("save"));
@@ -18,6 +28,7 @@ void TForm11::BuildLayout() {
     lbq->setMinimumHeight(3 * lbq->fontMetrics().height());
     ProgressBar2 = NewControl<TMeterBar>("ProgressBar2");
     z = NewDisplayField("z", "a:\\");
+    z->setMinimumWidth(z->fontMetrics().horizontalAdvance(kUsualArchive) + kFieldPadding);
     ProgressBar1 = NewControl<TMeterBar>("ProgressBar1");
 
     auto* column = new QVBoxLayout;
@@ -30,7 +41,7 @@ void TForm11::BuildLayout() {
     column->addWidget(z);
     column->addWidget(ProgressBar1);
 
-    auto* buttons = NewControl<TButtonPanel>("NavpanelRight", 143, 40);
+    auto* buttons = NewControl<TButtonPanel>("NavpanelRight", kButtonPanelWidth, 40);
     Button4 = buttons->AddButton("Button4", "speichern unter", Picture("folder"));
     Button1 = buttons->AddButton("Button1", "ausführen", Picture("save"));
 
@@ -38,7 +49,7 @@ void TForm11::BuildLayout() {
     grid->addWidget(NewControl<TTitleBar>("Panel1", windowIcon(), "Zip-Datei erstellen"), 0, 0);
     grid->addLayout(column, 1, 0);
     grid->addWidget(buttons, 0, 1, 2, 1);
-    SetFixedClientSize({549, 178});
+    SetFixedClientSize(kClientSize);
     Button1->setFocus();
 }
 
