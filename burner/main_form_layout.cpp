@@ -41,9 +41,7 @@ QProgressBar* NewBar(const char* name) {
 void TMainFormLayout::BuildLayout(QWidget* form) {
     form->setWindowTitle("Discora");
     form->setWindowIcon(Picture("discora"));
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins({});
-    column->setSpacing(0);
+    auto* column = NewTightLayout<QVBoxLayout>(form);
     column->addWidget(BuildHeader());
     column->addWidget(BuildButtons());
     column->addWidget(BuildBody(), 1);
@@ -135,13 +133,9 @@ QBoxLayout* TMainFormLayout::BuildFolderRow() {
 }
 
 QBoxLayout* TMainFormLayout::BuildGaugeRow() {
-    Edit1 = NewControl<QLineEdit>("Edit1", "0");
-    Edit1->setEnabled(false);
+    Edit1 = NewDisplayField("Edit1", "0");
     Edit1->setAlignment(Qt::AlignRight);
     Edit1->setFixedWidth(Edit1->fontMetrics().horizontalAdvance("00000000") + kGap);
-    QPalette legible = Edit1->palette();
-    legible.setColor(QPalette::Text, legible.color(QPalette::Active, QPalette::Text));
-    Edit1->setPalette(legible);
 
     fuellst = NewBar("fuellst");
     fuellst->setMaximum(kMostMegabytes);
