@@ -6,18 +6,20 @@
 
 namespace zep {
 
-TDiscSession::~TDiscSession() {
-    if (!FDiscMaster) return;
-    FDiscMaster->ProgressUnadvise(FAdviseCookie);
-    FDiscMaster->Close();
-}
-
 void TDiscSession::Open(std::unique_ptr<IDiscMaster> discMaster) {
     FDiscMaster = std::move(discMaster);
     if (GetDiscMaster().Open() == TDiscResult::AlreadyOpen) {
         FView.ShowMessage(u"Imapi Schnittstelle ist bereits geöffnet");
     }
     FDiscMaster->ProgressAdvise(FProgressEvents, FAdviseCookie);
+}
+
+void TDiscSession::Close() {
+    if (!FDiscMaster) return;
+    FDiscMaster->ProgressUnadvise(FAdviseCookie);
+    FDiscMaster->Close();
+    FRecorders.clear();
+    FDiscMaster.reset();
 }
 
 IDiscMaster& TDiscSession::GetDiscMaster() {

@@ -15,10 +15,11 @@ public:
     explicit TDiscSession(IBurnerView& view) : FView(view), FProgressEvents(view) {}
     TDiscSession(const TDiscSession&) = delete;
     TDiscSession& operator=(const TDiscSession&) = delete;
-    ~TDiscSession();
+    ~TDiscSession() { Close(); }
 
     // Opens the disc master, and sends its progress to the view.
     void Open(std::unique_ptr<IDiscMaster> discMaster);
+    void Close();
 
     // Raises without one, and so does everything below that needs it.
     IDiscMaster& GetDiscMaster();

@@ -78,15 +78,24 @@ void TFrmMain::FormCreate() {
     RunGuarded([this] { UseSkinOf(Parameter(2)); });  // burning can do without a skin
     if (const Text folder = Parameter(1); !folder.empty()) UseFolder(folder);
 
-    FSession.Open(FCreateDiscMaster());
-    FillList(lbFormats, FSession.ListFormats());
-    FSession.ActivateJoliet();
+    OpenDiscMaster();
     FillList(lbRecorders, FSession.ListRecorders());
     UpdateSize();
 
     if (lbRecorders->count() == 0) return ShowNoRecorder();
     lbRecorders->setCurrentRow(0);
     lbRecordersClick();
+}
+
+void TFrmMain::OpenDiscMaster() {
+    FSession.Open(FCreateDiscMaster());
+    try {
+        FillList(lbFormats, FSession.ListFormats());
+        FSession.ActivateJoliet();
+    } catch (...) {
+        FSession.Close();  // or an action would reach for a recorder that the user was never shown
+        throw;
+    }
 }
 
 void TFrmMain::ToolButton1Click() {

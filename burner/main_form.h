@@ -37,6 +37,7 @@ private:
     std::function<void()> Action(void (TFrmMain::*handler)());
     void ConnectHandlers();
 
+    void OpenDiscMaster();
     void UseSkinOf(TextView iniFile);
     void UseFolder(TextView folder);
     void UpdateSize();

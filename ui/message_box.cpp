@@ -8,10 +8,17 @@
 namespace zep {
 namespace {
 
+// A box grows with its text, and a long list would push its buttons off the screen.
+constexpr qsizetype kLongestText = 800;
+
 int RunBox(QMessageBox::Icon icon, TextView text, TextView caption, QMessageBox::StandardButtons buttons) {
     const QString title = caption.empty() ? QApplication::applicationName() : ToQString(caption);
     QMessageBox box(icon, title, ToQString(text), buttons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (const QString whole = box.text(); whole.size() > kLongestText) {
+        box.setText(whole.left(kLongestText) + " …");
+        box.setDetailedText(whole);
+    }
     return box.exec();
 }
 

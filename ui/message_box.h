@@ -1,5 +1,5 @@
 // Modal message boxes. Their text is always plain, whatever a file name in it looks like.
-// An empty caption stands for the program's name.
+// A very long text is cut short, and stands whole in the box's details. An empty caption stands for the program's name.
 #pragma once
 
 #include "platform/text.h"

@@ -3,10 +3,12 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include "burner/apply_skin.h"
 #include "tests/burner/scripted_disc_master.h"
+#include "tests/support/faults.h"
 #include "ui/application.h"
 
 namespace zep {
@@ -21,6 +23,8 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             Boxes.push_back(box->text().toStdString());
+            BoxDetails = box->detailedText().toStdString();
+            EXPECT_LT(box->height(), box->screen()->size().height());
             box->accept();
         });
         Reader.start();
@@ -52,6 +56,7 @@ protected:
     const std::unique_ptr<QApplication> Application = CreateApplication("Discora");
     QTimer Reader;
     TLines Boxes;
+    std::string BoxDetails;
     TScript Script;
     bool HasMaster = true;
     TFrmMain Form{[this] { return HasMaster ? std::make_unique<TScriptedDiscMaster>(Script) : nullptr; }};
@@ -104,6 +109,25 @@ TEST_F(MainForm, EveryActionSaysSoWithoutADiscMaster) {
     Form.Open();
     for (const char* button : {"CmdAusf", "CmdCDDelete", "CmdCDInfo", "CMDAusw"}) Click(button);
     EXPECT_EQ(Boxes, TLines(5, "Imapi-Objekt nicht vorhanden"));
+}
+
+TEST_F(MainForm, GivesUpADiscMasterThatHasNoJolietFormat) {
+    Script.Results["SetActiveDiscMasterFormat"] = 0x80040221;
+    Form.Open();
+    for (const char* button : {"CmdAusf", "CMDAusw"}) Click(button);
+    EXPECT_THAT(Boxes, ElementsAre("Fehler 0x80040221 beim Brennsystem", "Imapi-Objekt nicht vorhanden",
+                                   "Imapi-Objekt nicht vorhanden"));
+    EXPECT_EQ(Script.Count("Close"), 1);
+}
+
+TEST_F(MainForm, NamesAnyNumberOfUnreadableFilesInABoxThatFitsTheScreen) {
+    for (int i = 0; i < 1000; ++i) PutFile(Format("data/gesperrt%03d", i), "");
+    const TFaultScope fault(TFileOperation::Open, "gesperrt");
+    Form.Open();
+    Control<QLineEdit>("z").setText("data");
+    Click("CmdAusf");
+    EXPECT_THAT(Boxes, ElementsAre(testing::StartsWith("Nicht lesbar, fehlt auf der CD: gesperrt000, ")));
+    EXPECT_THAT(BoxDetails, testing::EndsWith(", gesperrt999"));
 }
 
 TEST_F(MainForm, WearsASkinExceptInItsFooter) {
