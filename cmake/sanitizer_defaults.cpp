@@ -11,7 +11,7 @@ const char* __ubsan_default_options() { return "exitcode=99:print_stacktrace=1";
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 // What other people's libraries keep until the process ends.
-const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
+const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6WebEngineCore\n"; }
 }
 #pragma GCC visibility pop
 // NOLINTEND(bugprone-reserved-identifier)
