@@ -16,7 +16,7 @@ namespace {
 
 constexpr QSize kPreviewSize(200, 200);
 
-QString AbsoluteQtPath(TextView path) { return ToQtPath(FullPath(path)); }
+QString AbsoluteQtPath(TextView path) { return QDir::current().absoluteFilePath(ToQtPath(path)); }
 
 // Always Qt's own dialog: a desktop's native one would load its whole toolkit into the host, and takes no preview.
 class TPathDialog : public QFileDialog {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include "platform/errors.h"
@@ -29,6 +30,7 @@ public:
     ~TConverter() { ::iconv_close(FHandle); }
 
     std::optional<std::string> Convert(std::string_view character) {
+        const std::lock_guard lock(FMutex);
         std::array<char, 16> buffer{};
         char* input = const_cast<char*>(character.data());
         char* output = buffer.data();
@@ -42,10 +44,14 @@ public:
 
 private:
     iconv_t FHandle;
+    std::mutex FMutex;
 };
 
+// They are never destroyed, because a host may still write its profile while it exits.
 TConverter& Converter(const std::string& from, const std::string& to) {
-    thread_local std::map<std::string, TConverter> converters;
+    static auto& converters = *new std::map<std::string, TConverter>;
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     return converters.try_emplace(from + '>' + to, from, to).first->second;
 }
 

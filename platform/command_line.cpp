@@ -24,8 +24,8 @@ Text ProgramFile() {
 }
 
 Text Parameter(std::size_t index) {
-    static const std::vector<Text> words = ReadCommandLine();
     if (index == 0) return ProgramFile();
+    const std::vector<Text> words = ReadCommandLine();
     return index < words.size() ? words[index] : Text();
 }
 

@@ -3,6 +3,7 @@
 #include <sys/statvfs.h>
 
 #include "platform/file_seam.h"
+#include "platform/name_lookup.h"
 #include "platform/native_path.h"
 
 namespace zep {
@@ -15,7 +16,7 @@ char16_t LowerCase(char16_t letter) { return letter | 0x20; }
 Text DriveLetters() {
     Text letters;
     for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
-        if (!NativePath(Text{letter, u':'}).empty()) letters += letter;
+        if (LookForFolder(NativePath(Text{letter, u':'})) == 0) letters += letter;
     }
     return letters;
 }

@@ -8,7 +8,7 @@
 
 namespace zep {
 
-// In lower case and in order; c and z are always among them.
+// Those that can be reached, in lower case and in order.
 Text DriveLetters();
 
 // The bytes that the user may still write in the folder; nothing when it cannot be reached.

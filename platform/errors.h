@@ -1,6 +1,7 @@
 // The errors of the platform layer. Messages are UTF-8 and fit to be shown to the user.
 #pragma once
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace zep {
 
 // The system's own words for an errno value.
 std::string SystemErrorMessage(int errorCode);
+
+// Whether an errno value says "not there", as opposed to "cannot tell".
+constexpr bool MeansMissing(int errorCode) { return errorCode == ENOENT || errorCode == ENOTDIR || errorCode == ELOOP; }
 
 class ESystemError : public std::runtime_error {
 public:

@@ -22,13 +22,13 @@ constexpr std::string_view kCannotList = "Verzeichnis kann nicht gelesen werden"
 bool ReadRecord(int folder, const std::string& native, int flags, TextView path, struct stat& record) {
     const auto call = [&] { return ::fstatat(folder, native.c_str(), &record, flags); };
     if (FileCall(TFileOperation::Status, native, call) == 0) return true;
-    if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return false;
+    if (MeansMissing(errno)) return false;
     throw EInOutError("Kein Zugriff", path, errno);
 }
 
-// Whether the way to `native` has already passed through that folder.
-bool LiesOnTheWayTo(const std::string& native, const struct stat& folder) {
-    for (auto step = std::filesystem::absolute(native);; step = step.parent_path()) {
+// Whether the way to `path` has already passed through that folder; one that it left again by ".." does not count.
+bool LiesOnTheWayTo(TextView path, const struct stat& folder) {
+    for (std::filesystem::path step = NativePath(FullPath(path));; step = step.parent_path()) {
         struct stat record {};
         if (::stat(step.c_str(), &record) == 0 && record.st_dev == folder.st_dev && record.st_ino == folder.st_ino) {
             return true;
@@ -96,7 +96,7 @@ std::vector<TFolderEntry> ListFolder(TextView path) {
         const Text entryPath = JoinPath(path.empty() ? u"." : path, name);
         struct stat record {};
         if (!ReadRecord(::dirfd(folder), entry->d_name, 0, entryPath, record)) continue;
-        if (S_ISDIR(record.st_mode) && entry->d_type != DT_DIR && LiesOnTheWayTo(native, record)) continue;
+        if (S_ISDIR(record.st_mode) && entry->d_type != DT_DIR && LiesOnTheWayTo(path, record)) continue;
         if (const auto status = StatusFromSystem(record, entryPath)) entries.push_back({std::move(name), *status});
     }
     std::ranges::sort(entries, {}, &TFolderEntry::Name);

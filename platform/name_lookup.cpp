@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
@@ -9,19 +10,17 @@
 #include "platform/text.h"
 
 namespace zep {
-namespace {
 
 using TSpellings = std::unordered_map<Text, std::string>;  // by folded name
 
-thread_local int openScopes = 0;
-thread_local std::unordered_map<std::string, TSpellings> cachedFolders;
-thread_local std::unordered_set<std::string> seenFolders;
+struct TNameCache {
+    std::unordered_map<std::string, TSpellings> Scanned;
+    std::unordered_set<std::string> Seen;
+};
 
-// Not clear(), which wipes all the buckets that the tables ever had at each call.
-void ForgetFolders() {
-    cachedFolders = decltype(cachedFolders)();
-    seenFolders = decltype(seenFolders)();
-}
+namespace {
+
+thread_local TNameCache* openCache = nullptr;  // belongs to the outermost scope
 
 bool Exists(const std::string& folder, const std::string& name) {
     struct stat status {};
@@ -43,11 +42,12 @@ TSpellings Scan(const std::string& folder) {
 }  // namespace
 
 std::string SpellingOnDisk(const std::string& folder, const std::string& name) {
-    if (openScopes == 0) cachedFolders.clear();
-    auto cached = cachedFolders.find(folder);
-    if (cached == cachedFolders.end()) {
+    TNameCache forThisCall;
+    auto& scanned = (openCache ? *openCache : forThisCall).Scanned;
+    auto cached = scanned.find(folder);
+    if (cached == scanned.end()) {
         if (Exists(folder, name)) return name;
-        cached = cachedFolders.emplace(folder, Scan(folder)).first;
+        cached = scanned.emplace(folder, Scan(folder)).first;
     }
 
     // The caller may be about to create the name, so it is noted now and checked when it is met again.
@@ -58,20 +58,21 @@ std::string SpellingOnDisk(const std::string& folder, const std::string& name) {
     return spelling;
 }
 
-bool IsNativeFolder(const std::string& folder) {
-    if (seenFolders.contains(folder)) return true;
+int LookForFolder(const std::string& folder) {
+    if (openCache && openCache->Seen.contains(folder)) return 0;
     struct stat status {};
-    const bool isFolder = ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-    if (isFolder && openScopes > 0) seenFolders.insert(folder);
-    return isFolder;
+    if (::stat(folder.c_str(), &status) != 0) return errno;
+    if (!S_ISDIR(status.st_mode)) return ENOTDIR;
+    if (openCache) openCache->Seen.insert(folder);
+    return 0;
 }
 
-TNameCacheScope::TNameCacheScope() {
-    if (openScopes++ == 0) ForgetFolders();
+TNameCacheScope::TNameCacheScope() : FCache(openCache ? nullptr : std::make_unique<TNameCache>()) {
+    if (FCache) openCache = FCache.get();
 }
 
 TNameCacheScope::~TNameCacheScope() {
-    if (--openScopes == 0) ForgetFolders();
+    if (FCache) openCache = nullptr;
 }
 
 }  // namespace zep

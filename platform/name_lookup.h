@@ -1,15 +1,18 @@
 // Finds names without regard to case on a file system that minds it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace zep {
 
+struct TNameCache;
+
 // The spelling under which `name` exists in the native folder, or `name` itself when it does not exist.
 std::string SpellingOnDisk(const std::string& folder, const std::string& name);
 
-// Whether the native path is a folder, spelled just so.
-bool IsNativeFolder(const std::string& folder);
+// Gives 0 when the native path is a folder, spelled just so; otherwise the errno value.
+int LookForFolder(const std::string& folder);
 
 // Proving that a name is new takes a scan of its folder, so filling a folder would cost the square of its
 // size. While this lives each folder is looked for once and scanned once; names that other processes add
@@ -20,6 +23,9 @@ public:
     TNameCacheScope(const TNameCacheScope&) = delete;
     TNameCacheScope& operator=(const TNameCacheScope&) = delete;
     ~TNameCacheScope();
+
+private:
+    std::unique_ptr<TNameCache> FCache;
 };
 
 }  // namespace zep

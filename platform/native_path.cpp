@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
 #include "platform/errors.h"
@@ -14,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-thread_local Text currentFolder;  // a full path; empty while the process's own holds
+thread_local TextView currentFolder;  // a full path, kept by its scope; empty while the process's own holds
 
 std::string Setting(const char* variable) {
     const char* value = std::getenv(variable);
@@ -57,9 +58,12 @@ void MakeDriveC(const std::string& root) {
     }
 }
 
-const std::string& DrivesFolder() {
-    thread_local std::string home;
-    thread_local std::string drives;
+// What it remembers is never destroyed, because a host may still write its profile while it exits.
+std::string DrivesFolder() {
+    static std::string& home = *new std::string;
+    static std::string& drives = *new std::string;
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     if (std::string wanted = HomeFolder(); wanted != home) {
         home = std::move(wanted);
         drives = fs::absolute(home) / "drives";
@@ -74,13 +78,18 @@ std::string PathOnDrive(char16_t drive, TextView path) {
 
     std::string folder = found;
     for (std::size_t i = 0; i + 1 < names.size(); ++i) folder += '/' + ToUtf8(names[i]);
-    if (IsNativeFolder(folder))
+    if (LookForFolder(folder) == 0) {
         return names.empty() ? folder : folder + '/' + SpellingOnDisk(folder, ToUtf8(names.back()));
+    }
 
-    if (!IsNativeFolder(found)) return {};
+    // A drive that is merely out of reach keeps its paths, so that their use fails with the true reason.
+    if (MeansMissing(LookForFolder(found))) return {};
+
     // Nothing is looked up below a missing folder: a stored name can be 30,000 folders deep.
     auto name = names.begin();
-    for (; name != names.end() && IsNativeFolder(found); ++name) found += '/' + SpellingOnDisk(found, ToUtf8(*name));
+    for (; name != names.end() && LookForFolder(found) == 0; ++name) {
+        found += '/' + SpellingOnDisk(found, ToUtf8(*name));
+    }
     for (; name != names.end(); ++name) found += '/' + ToUtf8(*name);
     return found;
 }
@@ -95,6 +104,7 @@ std::string WithSlashes(TextView path) {
 Text AbsoluteNativeForm(TextView path) {
     std::error_code error;
     std::string native = fs::absolute(path.empty() ? "." : NativePath(path), error);
+    if (error) throw EInOutError("Pfad kann nicht bestimmt werden", path, error.value());
     if (const std::size_t dots = (native + '/').rfind("/../"); dots != std::string::npos) {
         const std::size_t length = dots + 3;
         const std::string resolved = fs::canonical(native.substr(0, length), error);
@@ -132,10 +142,13 @@ Text FullPath(TextView path) {
 
 TCurrentFolderScope::TCurrentFolderScope(TextView folder) : FPrevious(currentFolder) {
     if (folder.empty()) return;
-    if (!IsNativeFolder(NativePath(folder))) throw EInOutError("Verzeichnis nicht gefunden", folder, ENOENT);
-    currentFolder = FullPath(folder);
+    if (const int reason = LookForFolder(NativePath(folder))) {
+        throw EInOutError("Verzeichnis nicht gefunden", folder, reason);
+    }
+    FFolder = FullPath(folder);
+    currentFolder = FFolder;
 }
 
-TCurrentFolderScope::~TCurrentFolderScope() { currentFolder = std::move(FPrevious); }
+TCurrentFolderScope::~TCurrentFolderScope() { currentFolder = FPrevious; }
 
 }  // namespace zep

@@ -28,7 +28,8 @@ std::string NativePath(TextView path);
 // The way back, for a name or path that the system gave us: a backslash in it is no separator.
 Text PathFromNative(std::string_view nativePath);
 
-// The absolute form: with a drive, with backslashes, and without "." and "..".
+// The absolute form: with a drive, with backslashes, and without "." and "..". A native path that has none, as when
+// the current folder was deleted, raises EInOutError.
 Text FullPath(TextView path);
 
 // While it lives, relative paths start from `folder`. The process's own current folder is left alone.
@@ -41,7 +42,8 @@ public:
     ~TCurrentFolderScope();
 
 private:
-    Text FPrevious;
+    TextView FPrevious;
+    Text FFolder;
 };
 
 }  // namespace zep

@@ -3,7 +3,8 @@
  * Loading. Link with -lkvr32d, or dlopen libkvr32d.so and look the names up. Loading opens nothing. Once loaded,
  * the library stays until the process ends: dlclose and dlopen may be repeated, and find its state as it was,
  * a running call monitor and an open connection included. Both end when the process exits.
- * The host needs no Qt and no message loop; its locale, signal handlers and exit stay its own.
+ * The host needs no Qt and no message loop; its locale, signal handlers and exit stay its own. Its exit handlers may
+ * use the functions for profiles and files, as long as these ask the user nothing.
  *
  * One thread. Make all calls from the same thread, one at a time. A dialog returns when the user has closed it.
  *

@@ -116,6 +116,11 @@ TEST_F(Host, DialogsWorkAgainAfterReloading) {
     EXPECT_EQ(outcome.Output, "0\n0\n1|" + (Work / "a\n").native());
 }
 
+TEST_F(Host, AnExitHandlerCanStillWriteAProfile) {
+    PutFile(DriveC / "windows/WIN.INI", "; \xFC\n");
+    EXPECT_EQ(RunHost({"atexit", "remember"}).Output, "1\n1\n");
+}
+
 TEST_F(Host, ANullPointerGivesTheFailureValue) {
     const TEnvironmentScope noDisplay("QT_QPA_PLATFORM", "");  // a dialog that opened would wait for ever
     char text[KVR_PATH_SIZE] = "";

@@ -166,15 +166,30 @@ static void Calculator(void) {
 
 static void Date(void) { PrintWithBuffer(EXPORT(KVR_GETDATE)(Holding(NextText()))); }
 
+static void Remember(void) { printf("%d\n", EXPORT(KVR_WRITEPROFILESTRING)("Fenster", "Größe", "groß")); }
+
+static void RememberAtExit(void) { atexit(Remember); }
+
 static void Run(const char* name) {
     static const struct {
         const char* name;
         void (*run)(void);
     } commands[] = {
-        {"all", All},     {"reload", Reload}, {"shell", Shell}, {"parameter", Parameter},
-        {"hello", Hello}, {"zip", Zip},       {"open", Open},   {"picture", Picture},
-        {"save", Save},   {"folder", Folder}, {"font", Font},   {"calculator", Calculator},
+        {"all", All},
+        {"reload", Reload},
+        {"shell", Shell},
+        {"parameter", Parameter},
+        {"hello", Hello},
+        {"zip", Zip},
+        {"open", Open},
+        {"picture", Picture},
+        {"save", Save},
+        {"folder", Folder},
+        {"font", Font},
+        {"calculator", Calculator},
         {"date", Date},
+        {"remember", Remember},
+        {"atexit", RememberAtExit},
     };
     for (size_t i = 0; i < sizeof commands / sizeof *commands; ++i) {
         if (strcmp(commands[i].name, name) == 0) {
@@ -212,5 +227,5 @@ int main(int count, char** words) {
         if (memcmp(&before, &after, sizeof before) != 0) Fail("the signals were changed");
         if (strcmp(setlocale(LC_ALL, NULL), "C") != 0) Fail("the locale was changed");
     }
-    return dlclose(library);
+    return EXIT_SUCCESS;
 }

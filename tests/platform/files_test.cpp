@@ -43,6 +43,7 @@ TEST_F(Files, ListingFollowsLinksExceptRoundALoop) {
     EXPECT_EQ(top[0].Status.Attributes, kAttrArchive | kAttrHidden | kAttrReadOnly);
     EXPECT_TRUE(top[1].Status.IsFolder());
     EXPECT_THAT(ListFolder(u"top\\across"), testing::ElementsAre(testing::Field(&TFolderEntry::Name, u"file")));
+    EXPECT_EQ(ListFolder(u"top/../other").size(), 2);
     EXPECT_TRUE(NameIsTaken(u"top/dangling"));
     EXPECT_THROW(TFileStream(u"top/pipe", TFileMode::Read), EFOpenError);
 }

@@ -92,5 +92,16 @@ TEST_F(Paths, NameCacheKnowsWhatWasCreatedAndWhatWasOnlyAskedFor) {
     EXPECT_EQ(TreeOf(DriveC / "x"), (TTree{{"Made", "3"}, {"asked", "1"}}));
 }
 
+TEST_F(Paths, ADriveOutOfReachIsNotTakenForAMissingOne) {
+    fs::create_symlink(std::string(300, 'x'), Drives / "d");  // an obstacle that stops root too
+    EXPECT_THAT([] { FileExists(u"d:\\a\\b"); }, FailsWith<EInOutError>("too long"));
+    EXPECT_EQ(DriveLetters(), u"cz");
+}
+
+TEST_F(Paths, ADeletedCurrentFolderIsNotTakenForTheRoot) {
+    fs::remove(Work);
+    EXPECT_THROW(FullPath(u"a"), EInOutError);
+}
+
 }  // namespace
 }  // namespace zep
