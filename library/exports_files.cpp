@@ -5,7 +5,7 @@
 #include "library/line_search.h"
 #include "library/single_file_zip.h"
 #include "library/state.h"
-#include "library/write_protection.h"
+#include "platform/file_status.h"
 #include "platform/files.h"
 
 using namespace zep;

@@ -3,8 +3,10 @@
 
 #include "library/boundary.h"
 #include "library/include/kvr32d.h"
-#include "library/write_protection.h"
 #include "platform/file_status.h"
+#include "platform/files.h"
+#include "platform/folder_lock.h"
+#include "platform/path.h"
 #include "platform/profile.h"
 
 using namespace zep;
@@ -67,6 +69,7 @@ std::int32_t ReadProfile(const char* section, const char* key, const char* fallb
 std::int32_t WriteProfile(const char* section, const char* key, const char* value, const char* file) {
     return Guarded(0, [&] {
         const Text name = HostText(file);
+        const TFolderLock otherHosts(FolderPart(ProfilePath(name)));
         RefuseReadOnly(ProfilePath(name));
         TProfile profile = TProfile::Load(name);
         if (!key) {

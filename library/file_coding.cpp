@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "library/write_protection.h"
+#include "platform/errors.h"
 #include "platform/file_replacement.h"
+#include "platform/files.h"
 
 namespace zep {
 namespace {

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "library/dialog_scope.h"
-#include "library/write_protection.h"
+#include "platform/errors.h"
 #include "platform/file_replacement.h"
 #include "platform/files.h"
 #include "platform/native_path.h"

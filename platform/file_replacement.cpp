@@ -1,7 +1,9 @@
 #include "platform/file_replacement.h"
 
 #include <fcntl.h>
+#include <linux/limits.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMostLinksInARow = 40;
+constexpr const char* kAccessList = "system.posix_acl_access";
 
 // The absolute native path that the new file is to take.
 Text PlaceOf(TextView target, TLinkPolicy links) {
@@ -47,6 +50,15 @@ mode_t PermissionsOfNewFiles() {
         if (word == "Umask:" && status >> std::oct >> mask) break;
     }
     return 0666 & ~mask;
+}
+
+// With an access list, the group's bits are the most that anyone on the list may do. Alone, they would go to the group.
+int CopyAccessList(const std::string& native, int handle) {
+    const auto list = std::make_unique_for_overwrite<char[]>(XATTR_SIZE_MAX);
+    const ssize_t size = ::lgetxattr(native.c_str(), kAccessList, list.get(), XATTR_SIZE_MAX);
+    if (size > 0) return ::fsetxattr(handle, kAccessList, list.get(), size, 0);
+    ::fremovexattr(handle, kAccessList);  // the one that the folder gives to new files
+    return 0;
 }
 
 // Makes the rename itself durable. Failing here is no reason to alarm anyone: either version is complete.
@@ -95,14 +107,17 @@ void TFileReplacement::CommitWithoutWaiting() {
 
 void TFileReplacement::InheritPermissions() {
     struct stat old {};
-    const bool replaces = ::lstat(NativePath(FTarget).c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const std::string target = NativePath(FTarget);
+    const bool replaces = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // Only root may give a file away, but anyone may keep a group of their own.
     if (replaces && ::fchown(FStream.FHandle, old.st_uid, old.st_gid) != 0) {
         [[maybe_unused]] const int keptGroup = ::fchown(FStream.FHandle, -1, old.st_gid);
     }
     mode_t permissions = replaces ? old.st_mode & ACCESSPERMS : PermissionsOfNewFiles();
     if (FReadOnly) permissions &= ~(S_IWUSR | S_IWGRP | S_IWOTH);
-    const auto call = [&] { return ::fchmod(FStream.FHandle, permissions); };
+    const auto call = [&] {
+        return replaces && CopyAccessList(target, FStream.FHandle) != 0 ? -1 : ::fchmod(FStream.FHandle, permissions);
+    };
     // The file systems of memory sticks and shares know no permissions, and say so.
     if (FileCall(TFileOperation::SetPermissions, FStream.FNativePath, call) != 0 && errno != EPERM &&
         errno != ENOTSUP) {

@@ -29,6 +29,12 @@ int OpenFlags(TFileMode mode) {
     }
 }
 
+int OpenFile(const std::string& native, int flags, mode_t permissions) {
+    const int handle = ::open(native.c_str(), flags, permissions);
+    // Only a plain file answers so: a file server has lent it to a client, and needs a moment to get it back.
+    return handle < 0 && errno == EWOULDBLOCK ? ::open(native.c_str(), flags & ~O_NONBLOCK, permissions) : handle;
+}
+
 }  // namespace
 
 TFileStream::TFileStream(TextView path, TFileMode mode) : TFileStream(path, mode, path) {}
@@ -36,9 +42,7 @@ TFileStream::TFileStream(TextView path, TFileMode mode) : TFileStream(path, mode
 TFileStream::TFileStream(TextView path, TFileMode mode, TextView shownName)
     : FName(shownName), FNativePath(NativePath(path)) {
     const int flags = OpenFlags(mode);
-    const auto open = [&] {
-        return ::open(FNativePath.c_str(), flags, mode == TFileMode::CreatePrivate ? 0600 : 0666);
-    };
+    const auto open = [&] { return OpenFile(FNativePath, flags, mode == TFileMode::CreatePrivate ? 0600 : 0666); };
     if ((flags & O_CREAT) != 0) {
         FHandle = FileCall(TFileOperation::Create, FNativePath, open);
         if (FHandle < 0) throw EFCreateError("Datei kann nicht erstellt werden", FName, errno);

@@ -73,6 +73,17 @@ void SetReadOnly(TextView path, bool readOnly) {
     }
 }
 
+void RefuseReadOnly(TextView file) {
+    const auto status = FileStatus(file);
+    if (!status) return;
+    const auto refuse = [&](int reason) { return EFCreateError("Datei ist schreibgeschützt", file, reason); };
+    if ((status->Attributes & kAttrReadOnly) != 0) throw refuse(EACCES);
+
+    const std::string native = NativePath(file);
+    const auto call = [&] { return ::faccessat(AT_FDCWD, native.c_str(), W_OK, AT_EACCESS); };
+    if (FileCall(TFileOperation::Open, native, call) != 0) throw refuse(errno);
+}
+
 std::string ReadWholeFile(TextView path) {
     TFileStream file(path, TFileMode::Read);
     TMemoryStream content;

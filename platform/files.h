@@ -26,6 +26,10 @@ void SetModifiedTime(TextView path, std::int64_t unixTime);
 // Takes all write bits away, or gives the owner's back. Leaves a folder alone.
 void SetReadOnly(TextView path, bool readOnly);
 
+// Replacing a file asks only its folder for permission. This raises EFCreateError for a file that is read-only, or
+// that the user may not write.
+void RefuseReadOnly(TextView file);
+
 std::string ReadWholeFile(TextView path);
 
 // These two replace an existing target safely, through TFileReplacement. A copy keeps date and read-only flag.

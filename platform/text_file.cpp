@@ -9,10 +9,12 @@ namespace zep {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16Mark = "\xFF\xFE";
 
 }  // namespace
 
 TTextFile::TTextFile(std::string_view bytes) : FHasByteOrderMark(bytes.starts_with(kByteOrderMark)) {
+    FIsUtf16 = bytes.starts_with(kUtf16Mark);
     if (FHasByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
     Text text = FromUtf8(bytes);
     FIsAnsi = !IsUnicode(text);
@@ -29,6 +31,7 @@ TTextFile::TTextFile(std::string_view bytes) : FHasByteOrderMark(bytes.starts_wi
 TTextFile TTextFile::Load(TextView path) { return FileExists(path) ? TTextFile(ReadWholeFile(path)) : TTextFile(); }
 
 std::string TTextFile::Bytes() const {
+    if (FIsUtf16) throw EConvertError("Eine Datei in UTF-16 kann nicht geändert werden");
     std::string bytes(FHasByteOrderMark ? kByteOrderMark : "");
     for (const Text& line : Lines) {
         const TEncodedText encoded = EncodeCodePage(line + Text(FLineEnd), FIsAnsi ? AnsiCodePage() : kUtf8CodePage);

@@ -18,7 +18,8 @@ public:
     // A missing file has no lines. One that cannot be read is an error, so that no later Save can wipe it out.
     static TTextFile Load(TextView path);
 
-    // Both raise EConvertError for a character that the file's character set lacks.
+    // Both raise EConvertError for a character that the file's character set lacks, and for a file in UTF-16,
+    // which they would garble.
     std::string Bytes() const;
     void Save(TextView path) const;
 
@@ -28,6 +29,7 @@ public:
 
 private:
     bool FIsAnsi = false;
+    bool FIsUtf16 = false;
     bool FHasByteOrderMark = false;
     TextView FLineEnd = u"\n";
 };

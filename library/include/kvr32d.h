@@ -68,7 +68,8 @@ int32_t KVR_WRITEPRIVATEPROFILESTRING(const char* section, const char* key, cons
 int32_t KVR_WRITEPROFILESTRING(const char* section, const char* key, const char* value);
 
 /* ---- Files ----
- * A file is replaced whole or not at all, and never when it is read-only. Source and destination may be the same. */
+ * A file is replaced whole or not at all, and never when it is read-only or the user may not write it. A new file
+ * takes its name, so a host that has it open must open it anew. Source and destination may be the same. */
 
 /* Splits behind the last '\', '/' or ':'. The name includes the extension, the extension its dot. Each buffer needs
  * the size of `path`, and may be `path` itself. Gives 0; -1 for a null pointer. */

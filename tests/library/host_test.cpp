@@ -121,6 +121,11 @@ TEST_F(Host, AnExitHandlerCanStillWriteAProfile) {
     EXPECT_EQ(RunHost({"atexit", "remember"}).Output, "1\n1\n");
 }
 
+TEST_F(Host, HostsThatShareAProfileLoseNoKey) {
+    Shell("for h in a b c d; do '" + HostFile() + "' $(seq -f \"key $h%g\" 10) & done; wait");
+    EXPECT_EQ(std::ranges::count(ContentOf(DriveC / "windows/win.ini"), '='), 40);
+}
+
 TEST_F(Host, ANullPointerGivesTheFailureValue) {
     const TEnvironmentScope noDisplay("QT_QPA_PLATFORM", "");  // a dialog that opened would wait for ever
     char text[KVR_PATH_SIZE] = "";

@@ -166,6 +166,8 @@ static void Calculator(void) {
 
 static void Date(void) { PrintWithBuffer(EXPORT(KVR_GETDATE)(Holding(NextText()))); }
 
+static void Key(void) { EXPORT(KVR_WRITEPROFILESTRING)("Alle", NextText(), "1"); }
+
 static void Remember(void) { printf("%d\n", EXPORT(KVR_WRITEPROFILESTRING)("Fenster", "Größe", "groß")); }
 
 static void RememberAtExit(void) { atexit(Remember); }
@@ -175,21 +177,10 @@ static void Run(const char* name) {
         const char* name;
         void (*run)(void);
     } commands[] = {
-        {"all", All},
-        {"reload", Reload},
-        {"shell", Shell},
-        {"parameter", Parameter},
-        {"hello", Hello},
-        {"zip", Zip},
-        {"open", Open},
-        {"picture", Picture},
-        {"save", Save},
-        {"folder", Folder},
-        {"font", Font},
-        {"calculator", Calculator},
-        {"date", Date},
-        {"remember", Remember},
-        {"atexit", RememberAtExit},
+        {"all", All},     {"reload", Reload}, {"shell", Shell},       {"parameter", Parameter},
+        {"hello", Hello}, {"zip", Zip},       {"open", Open},         {"picture", Picture},
+        {"save", Save},   {"folder", Folder}, {"font", Font},         {"calculator", Calculator},
+        {"date", Date},   {"key", Key},       {"remember", Remember}, {"atexit", RememberAtExit},
     };
     for (size_t i = 0; i < sizeof commands / sizeof *commands; ++i) {
         if (strcmp(commands[i].name, name) == 0) {

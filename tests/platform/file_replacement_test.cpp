@@ -1,6 +1,9 @@
 #include "platform/file_replacement.h"
 
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -57,6 +60,19 @@ TEST_F(Replacement, RefusesWhatIsNoPlainFile) {
     for (const TextView target : {u"folder", u"pipe", u"loop", u"missing/file", u""}) {
         EXPECT_THROW(WriteWholeFile(target, "x"), EFCreateError) << ToUtf8(target);
     }
+}
+
+TEST_F(Replacement, KeepsTheAccessList) {
+    const char* const name = "system.posix_acl_access";
+    const struct {
+        std::uint32_t Version = POSIX_ACL_XATTR_VERSION;
+        posix_acl_xattr_entry Entries[5] = {
+            {ACL_USER_OBJ, 6, 0}, {ACL_USER, 6, 1234}, {ACL_GROUP_OBJ, 0, 0}, {ACL_MASK, 6, 0}, {ACL_OTHER, 0, 0}};
+    } list;
+    PutFile("file", "old");
+    ASSERT_EQ(::setxattr("file", name, &list, sizeof list, 0), 0) << "TMPDIR takes no access lists";
+    WriteWholeFile(u"file", "new");
+    EXPECT_EQ(::getxattr("file", name, nullptr, 0), sizeof list);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <random>
+#include <thread>
 
 #include "platform/errors.h"
 #include "platform/file_stream.h"
 #include "platform/memory_stream.h"
 #include "platform/path.h"
+#include "tests/support/eventually.h"
 #include "tests/support/faults.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/sandbox.h"
@@ -91,6 +96,24 @@ TEST_F(Files, AFileStreamBehavesLikeMemoryDespiteItsReadAhead) {
     EXPECT_EQ(file.Size(), memory.Size());
     EXPECT_THROW(file.SetPosition(-1), EStreamError);
     EXPECT_THROW(memory.CopyFrom(file, file.Size() + 1), EReadError);
+}
+
+TEST_F(Files, AFileThatAServerHasLentOutIsWaitedFor) {
+    PutFile("file", "x");
+    const int server = ::open("file", O_RDWR);
+    ::fcntl(server, F_SETSIG, SIGURG);  // which nobody minds
+    ASSERT_EQ(::fcntl(server, F_SETLEASE, F_WRLCK), 0);
+    const std::jthread giveBack([server] {
+        EXPECT_TRUE(Eventually([&] { return ::fcntl(server, F_GETLEASE) != F_WRLCK; }));
+        ::close(server);
+    });
+    EXPECT_EQ(ReadWholeFile(u"file"), "x");
+}
+
+TEST_F(Files, AnotherUsersFileCountsAsProtected) {
+    PutFile("file", "x");
+    const TFaultScope fault(TFileOperation::Open, "", EACCES);
+    EXPECT_THROW(RefuseReadOnly(u"file"), EFCreateError);
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ TEST_F(Profile, RefusesWhatItCouldNotReadBack) {
     EXPECT_THROW(profile.Save(u"./a.ini"), EConvertError);
     EXPECT_EQ(ContentOf("a.ini"), "; \xFC\n");
 
+    PutFile("wide.ini", "\xFF\xFE");
+    EXPECT_THROW(TProfile::Load(u"./wide.ini").Save(u"./wide.ini"), EConvertError);
+
     const TFaultScope fault(TFileOperation::Open);
     EXPECT_THROW(TProfile::Load(u"./a.ini"), EFOpenError);
 }
