@@ -9,10 +9,14 @@ constexpr TextView kExtensionMark = u"|*.";
 constexpr std::size_t kExtensionLength = 4;
 constexpr std::size_t kMostExtensions = 89;
 
+// One such character makes Qt misread the whole filter, so a wildcard has to stand in for it.
+bool UpsetsQt(char16_t unit) { return !IsAscii(TextView(&unit, 1)) || Contains(u" ()'", TextView(&unit, 1)); }
+
 Text QtPatterns(TextView patterns) {
     Text list;
     for (const Text& piece : Split(patterns, u';')) {
-        const TextView pattern = Trim(piece);
+        Text pattern(Trim(piece));
+        std::ranges::replace_if(pattern, UpsetsQt, u'?');
         if (!list.empty()) list += u' ';
         list += pattern == u"*.*" ? u"*" : pattern;  // to Qt, "*.*" demands a dot
     }

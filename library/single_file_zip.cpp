@@ -16,8 +16,7 @@
 namespace zep {
 namespace {
 
-bool PrepareDestination(TextView destination, TOverwriteMode mode) {
-    const Text fullPath = FullPath(destination);
+bool PrepareDestination(TextView fullPath, TOverwriteMode mode) {
     MakeFolders(ParentFolder(fullPath));
     if ((mode != TOverwriteMode::Keep && mode != TOverwriteMode::Ask) || !FileExists(fullPath)) return true;
     if (mode == TOverwriteMode::Keep) return false;
@@ -67,14 +66,16 @@ void TZIP::Transfer(TextView source, TextView destination, z_stream& stream, int
 }
 
 bool ZipSingleFile(TZIP& zip, TextView source, TextView destination, TOverwriteMode mode) {
-    if (!PrepareDestination(destination, mode)) return false;
-    zip.CompressFile(source, destination);
+    const Text fullPath = FullPath(destination);
+    if (!PrepareDestination(fullPath, mode)) return false;
+    zip.CompressFile(source, fullPath);
     return true;
 }
 
 bool UnzipSingleFile(TZIP& zip, TextView source, TextView destination, TOverwriteMode mode) {
-    if (!PrepareDestination(destination, mode)) return false;
-    zip.DecompressFile(source, destination);
+    const Text fullPath = FullPath(destination);
+    if (!PrepareDestination(fullPath, mode)) return false;
+    zip.DecompressFile(source, fullPath);
     return true;
 }
 

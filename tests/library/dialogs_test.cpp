@@ -45,6 +45,9 @@ TEST_F(Dialogs, OpenStartsAtTheGivenFileAndFiltersWithoutRegardToCase) {
     EXPECT_THAT(outcome.Readings, ElementsAre("b.asc", "Texte (*.txt)"));
     EXPECT_EQ(outcome.Output, Line(1, DriveC / "Briefe/GRÜN.TXT"));
 
+    outcome = RunHost({"open", "c:\\briefe", "Grüne|grün.*"}, {"open treeView GRÜN.TXT"});
+    EXPECT_EQ(outcome.Output, Line(1, DriveC / "Briefe/GRÜN.TXT"));
+
     outcome = RunHost({"open", "c:\\alt", "Alle|*.*"}, {"open treeView ohne"});
     EXPECT_EQ(outcome.Output, Line(1, DriveC / "Alt/ohne"));
 }

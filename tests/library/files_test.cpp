@@ -93,6 +93,7 @@ TEST_F(FileExports, TheModeDecidesOnlyAboutAnExistingDestination) {
     EXPECT_EQ(KVR_UNZIPFILE("source", "c:\\a\\b\\kept", KVR_KEEP), 0);
     EXPECT_EQ(KVR_UNZIPFILE("source", "c:\\a\\b\\asked", KVR_ASK), 0);
     EXPECT_EQ(KVR_ZIPFILE("source", "c:\\A\\B\\KEPT", KVR_KEEP), -1);
+    EXPECT_EQ(KVR_ZIPFILE("source", "missing/../beside", KVR_KEEP), 0);
     PutFile(DriveC / "a/other", "old");
     EXPECT_EQ(KVR_UNZIPFILE("source", "c:\\a\\other", 77), 0);
     EXPECT_EQ(TreeOf(DriveC / "a"), (TTree{{"b/kept", "new"}, {"b/asked", "new"}, {"other", "new"}}));
