@@ -31,16 +31,26 @@ class EInflateError : public std::runtime_error {
 public:
     explicit EInflateError(const std::string& cause)
         : runtime_error("Inflate error, possibly a corrupted compressed stream. (Internal cause: " + cause + ")") {}
-    EInflateError(const std::string& message, const std::string& unknownError)
-        : runtime_error(message + ": " + unknownError) {}
+
+    static EInflateError CreateUnknown(const std::string& message, const std::string& error) {
+        return {message, error};
+    }
+
+private:
+    EInflateError(const std::string& message, const std::string& error) : runtime_error(message + ": " + error) {}
 };
 
 class EDeflateError : public std::runtime_error {
 public:
     explicit EDeflateError(const std::string& cause)
         : runtime_error("Deflate error. (Internal cause: " + cause + ")") {}
-    EDeflateError(const std::string& message, const std::string& unknownError)
-        : runtime_error(message + ": " + unknownError) {}
+
+    static EDeflateError CreateUnknown(const std::string& message, const std::string& error) {
+        return {message, error};
+    }
+
+private:
+    EDeflateError(const std::string& message, const std::string& error) : runtime_error(message + ": " + error) {}
 };
 
 }  // namespace zep

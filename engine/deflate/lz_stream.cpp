@@ -30,7 +30,7 @@ void TDfLZStream::Clear() {
     FNextCheck = kTokensPerCheck;
     FStartOfs += FStoredSize;
     FStoredSize = 0;
-    FStoredRead = 0;
+    Rewind();
     FLitBuckets = {};
     FLitBuckets[kEndOfBlock] = 1;
     FDistBuckets = {};

@@ -46,8 +46,10 @@ public:
     // The input bytes that the block covers.
     std::int64_t StoredSize() const { return FStoredSize; }
 
-    // The next of those bytes. They are still at hand for every block that is smaller stored than static.
+    // The next of those bytes, or the first ones after Rewind. They are still at hand for every block that is smaller
+    // stored than static.
     std::span<const std::byte> ReadStoredBuffer(int count);
+    void Rewind() { FStoredRead = 0; }
 
     // The bits that the tokens and the end-of-block code take with these code lengths, and with the fixed ones.
     std::int64_t EncodedSize(std::span<const std::uint8_t> literalLengths,

@@ -51,6 +51,10 @@ TEST(Translator, FindsTheSymbolOnBothSidesOfABorder) {
          {std::pair(4, 3), {5, 4}, {256, 15}, {257, 16}, {32768, 29}, {32769, 30}, {49153, 31}, {65536, 31}}) {
         EXPECT_EQ(SymbolTranslator.TranslateDistance(distance), symbol) << distance;
     }
+    EXPECT_EQ(SymbolTranslator.LenSymbols().back(), 28);
+    EXPECT_EQ(SymbolTranslator.ShortDistSymbols().back(), 15);
+    EXPECT_EQ(SymbolTranslator.MediumDistSymbols().front(), 16);
+    EXPECT_EQ(SymbolTranslator.MediumDistSymbols().back(), 29);
     EXPECT_THROW(SymbolTranslator.TranslateLength(2), EAssertionFailed);
     EXPECT_THROW(SymbolTranslator.TranslateDistance(65537), EAssertionFailed);
 }
