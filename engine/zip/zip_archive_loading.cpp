@@ -1,6 +1,5 @@
 // Reading the central directory into the item list.
 #include <algorithm>
-#include <array>
 
 #include "engine/base/drives.h"
 #include "engine/base/engine_errors.h"
@@ -16,14 +15,9 @@ bool OnlyCountsAreEscaped(TZipDirectoryFileFooter footer) {
     return !footer.IsZip64();
 }
 
-// Programs without zip64 let the count wrap round at 65,536, and the items beyond it must not go missing unnoticed.
-bool DirectoryGoesOn(TStream& stream, const TZipDirectoryFileFooter& footer) {
-    const std::int64_t position = stream.Position();
-    if (position - footer.DirectoryOffset >= footer.DirectorySize) return false;
-    std::array<std::byte, sizeof(kDirectoryHeaderSignature)> next{};
-    stream.Read(next);
-    stream.SetPosition(position);
-    return LoadLittleEndian<std::uint32_t>(next.data()) == kDirectoryHeaderSignature;
+std::int64_t DirectoryEntrySize(TZipItem& item) {
+    return kDirectoryHeaderSize + std::ssize(item.RawFileName()) + std::ssize(item.ExtraField().Buffer()) +
+           std::ssize(item.FileComment());
 }
 
 }  // namespace
@@ -74,13 +68,20 @@ void TZipArchive::LoadFooter() {
     }
 }
 
-// The count is only a claim, so nothing is reserved for it.
+// The count is only a claim, so nothing is reserved for it. Nor does it end a directory that goes on: some programs
+// let it wrap round at 16 bits, and the items behind it would be missed by a restore and dropped by a save.
 void TZipArchive::LoadItems() {
     SeekTo(FInfo.StartDiskNumber, FInfo.DirectoryOffset);
     FStubSize = kUnknownStubSize;
-    while (Count() < FInfo.TotalEntries || (!FSpanned && DirectoryGoesOn(Stream(), FInfo))) {
+    for (std::int64_t bytesRead = 0; Count() < FInfo.TotalEntries || bytesRead < FInfo.DirectorySize;) {
         auto item = std::make_unique<TZipItem>();
-        item->LoadFromStream(Stream());
+        try {
+            item->LoadFromStream(Stream());
+        } catch (const EZipInvalid&) {
+            if (Count() < FInfo.TotalEntries) throw;
+            break;
+        }
+        bytesRead += DirectoryEntrySize(*item);
         if (FIsExecutable && item->DiskNumberStart() == 0) FStubSize = std::min(FStubSize, item->RelativeOffset());
         FItemList.Add(std::move(item));
 

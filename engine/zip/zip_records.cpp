@@ -12,7 +12,6 @@ namespace {
 using enum TZipCompressionMethod;
 
 constexpr int kLocalHeaderSize = 30;
-constexpr int kDirectoryHeaderSize = 46;
 constexpr int kZip64EndRecordSize = 56;
 constexpr std::int64_t kZip64EndRecordRest = kZip64EndRecordSize - 12;  // behind the signature and this number
 constexpr int kEncryptionOverhead = 12;

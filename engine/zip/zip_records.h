@@ -22,7 +22,8 @@ constexpr std::uint32_t kDataDescriptorSignature = 0x08074B50;
 constexpr std::uint32_t kSpannedSetMarker = kDataDescriptorSignature;  // opens the first image of a set
 constexpr std::uint32_t kSingleImageMarker = 0x30304B50;               // "PK00": the set ended on that image
 
-constexpr int kEndRecordSize = 22;  // without the comment
+constexpr int kDirectoryHeaderSize = 46;  // without name, extra field and comment
+constexpr int kEndRecordSize = 22;        // without the comment
 constexpr int kZip64LocatorSize = 20;
 constexpr int kLongestZipField = 0xFFFF;
 

@@ -111,11 +111,13 @@ TEST_F(Loading, ACountThatLooksLikeTheEscapeNeedsNoZip64) {
 }
 
 TEST_F(Loading, ACountThatIsTooSmallHidesNoItem) {
-    TMemoryStream stream(AsBytes(Zipped("")));
-    stream.Seek(-14, TSeekOrigin::End);
-    stream.WriteBuffer(AsBytes("\1\0\1\0"s));
-    TZipArchive archive(stream, u"");
-    EXPECT_THAT(LoadedNames(archive), ElementsAre("a", "b"));
+    PutFile("a", RandomData(100'000));
+    for (const char* options : {"", "-s 64k"}) {
+        std::string content = Zipped(options);
+        PutFile("made.zip", content.replace(content.size() - 14, 4, "\1\0\1\0"s));
+        TZipArchive archive(u"made.zip", TFileMode::Read);
+        EXPECT_THAT(LoadedNames(archive), ElementsAre("a", "b")) << options;
+    }
 }
 
 TEST_F(Loading, DamageEndsInAClearErrorAndAnArchiveThatCannotBeSaved) {
