@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <optional>
 
 #include "engine/base/drives.h"
 #include "engine/base/engine_errors.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/native_path.h"
 #include "platform/path.h"
 #include "platform/temporary.h"
 
@@ -18,6 +20,10 @@ std::int64_t PositionOnly(TStream* image, std::int64_t offset, TSeekOrigin origi
     if (!image) return 0;
     if (offset != 0 || origin != TSeekOrigin::Current) throw EEngineException(refusal);
     return image->Position();
+}
+
+bool IsSameFile(const std::optional<TFileStatus>& one, const std::optional<TFileStatus>& other) {
+    return one && other && one->Id == other->Id && one->Size == other->Size && one->ModifiedAt == other->ModifiedAt;
 }
 
 // Clears names for new files. Unless the change is kept, the names get their old files back, or none.
@@ -176,7 +182,12 @@ void TSpanWriteStream::Commit() {
     TDisplacement displacement;
     for (const TFinishedImage& image : FFinishedImages) {
         displacement.Clear(image.Name);
-        image.File->Commit();
+        // While the names change hands neither set is whole. The last commit waits for all renames in its folder.
+        if (image.LiesElsewhere) {
+            image.File->Commit();
+        } else {
+            image.File->CommitWithoutWaiting();
+        }
     }
     FImage->Commit();
     displacement.Keep();
@@ -189,13 +200,15 @@ std::int64_t TSpanWriteStream::Room() {
     return std::max<std::int64_t>(FThreshold - Image().Position(), 0);
 }
 
-// A disk that takes nothing at all is a failure: it may be the last one once more, whose image must survive.
+bool TSpanWriteStream::DiskHoldsAnArchive() const { return FileStatus(FArchiveName).value_or(TFileStatus()).Size > 0; }
+
+// A full disk ends its image, unless it took nothing at all or the image would replace a whole archive.
 std::size_t TSpanWriteStream::WriteToImage(std::span<const std::byte> data) {
     const std::int64_t start = Image().Position();
     try {
         return Image().Write(data);
     } catch (const EWriteError& error) {
-        if (IsSplit() || error.ErrorCode != ENOSPC || Image().Position() == 0) throw;
+        if (IsSplit() || error.ErrorCode != ENOSPC || Image().Position() == 0 || DiskHoldsAnArchive()) throw;
         return Image().Position() - start;
     }
 }
@@ -213,20 +226,38 @@ void TSpanWriteStream::NewImage() {
 
 void TSpanWriteStream::SetAside(std::unique_ptr<TFileReplacement> image) {
     Text name = GetImageName(static_cast<int>(FCurrentImage));
-    if (!image->Redirect(name, TLinkPolicy::Replace)) {
+    ClaimName(name);
+    const bool liesElsewhere = !image->Redirect(name, TLinkPolicy::Replace);
+    if (liesElsewhere) {
         auto elsewhere = std::make_unique<TFileReplacement>(name, TLinkPolicy::Replace);
         image->Stream().SetPosition(0);
         elsewhere->Stream().CopyRestFrom(image->Stream());
         image = std::move(elsewhere);
     }
     image->Seal();
-    FFinishedImages.push_back({std::move(name), std::move(image)});
+    FFinishedImages.push_back({std::move(name), std::move(image), liesElsewhere});
+}
+
+// Of two images with one name only the later would be left, in a set that looks complete.
+void TSpanWriteStream::ClaimName(TextView name) {
+    const Text key = FoldCase(FullPath(name));
+    if (key == FoldCase(FullPath(FArchiveName)) || !FClaimedNames.insert(key).second) {
+        throw EFCreateError("Zwei Teile des Archivs hätten denselben Namen", name, EEXIST);
+    }
 }
 
 void TSpanWriteStream::ChangeDisk(TFileReplacement& image) {
     if (!OnRequestBlankDisk) throw EUserAbort();
     image.Commit();
-    AwaitDisk([&](bool& abort) { OnRequestBlankDisk(*this, abort); });
+    const std::optional<TFileStatus> written = FileStatus(FArchiveName);
+    try {
+        do {
+            AwaitDisk([&](bool& abort) { OnRequestBlankDisk(*this, abort); });
+        } while (DiskHoldsAnArchive());
+    } catch (const EUserAbort&) {
+        if (FreeSpaceOf(FArchiveName) >= 0 && IsSameFile(FileStatus(FArchiveName), written)) DiscardFile(FArchiveName);
+        throw;
+    }
     WriteSpanLabel(DriveLetterOf(FArchiveName), static_cast<int>(FCurrentImage));
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/archive/archive_events.h"
@@ -64,7 +65,8 @@ private:
 };
 
 // Writes a new set. No file of a split set appears, and none of an older set is touched, before Commit. A disk
-// cannot wait that long: its image is put in place before the next disk is asked for.
+// cannot wait that long: its image is put in place before the next disk is asked for. So it must not replace
+// anything: a first disk that holds an archive of the name is just full, and a later one does not count as blank.
 class TSpanWriteStream final : public TSpanBaseStream {
 public:
     // `threshold` is the size of a split set's images; 0 fills removable disks.
@@ -90,18 +92,22 @@ private:
     struct TFinishedImage {
         Text Name;
         std::unique_ptr<TFileReplacement> File;
+        bool LiesElsewhere;  // in another folder than the last image
     };
 
     bool IsSplit() const { return FThreshold > 0; }
     std::int64_t Room();
+    bool DiskHoldsAnArchive() const;
     std::size_t WriteToImage(std::span<const std::byte> data);
     void NewImage();
     void SetAside(std::unique_ptr<TFileReplacement> image);
+    void ClaimName(TextView name);
     void ChangeDisk(TFileReplacement& image);
 
     const std::int64_t FThreshold;
     std::unique_ptr<TFileReplacement> FImage;
     std::vector<TFinishedImage> FFinishedImages;
+    std::unordered_set<Text> FClaimedNames;
 };
 
 }  // namespace zep

@@ -53,17 +53,17 @@ Text TZipArchive::MakeStoredName(TextView fileSpec) {
     return name;
 }
 
-void TZipArchive::ExtractItemAt(int index, TextView newName) {
+void TZipArchive::DoExtractHelper(int index, TextView newName) {
     if (!ExtractHelper) throw EZipNoExtraction();
     ExtractHelper(*this, GetItem(index), newName);
 }
 
-void TZipArchive::ExtractItemToStreamAt(int index, TStream* stream) {
+void TZipArchive::DoExtractToStreamHelper(int index, TStream* stream) {
     if (!ExtractToStreamHelper) throw EZipNoExtraction();
     ExtractToStreamHelper(*this, GetItem(index), stream);
 }
 
-void TZipArchive::TestItemAt(int index) {
+void TZipArchive::DoTestHelper(int index) {
     if (!TestHelper) throw EZipNoExtraction();
     TestHelper(*this, GetItem(index));
 }

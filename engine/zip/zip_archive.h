@@ -66,11 +66,11 @@ public:
 
 protected:
     std::unique_ptr<TArchiveItem> CreateItem(TextView fileName) override;
-    void ExtractItemAt(int index, TextView newName) override;
-    void ExtractItemToStreamAt(int index, TStream* stream) override;
+    void ExtractItemAt(int index, TextView newName) override { DoExtractHelper(index, newName); }
+    void ExtractItemToStreamAt(int index, TStream* stream) override { DoExtractToStreamHelper(index, stream); }
     void LoadArchive() override;
     void SaveArchive() override;
-    void TestItemAt(int index) override;
+    void TestItemAt(int index) override { DoTestHelper(index); }
     Text MakeStoredName(TextView fileSpec) override;
 
     virtual void DoRequestLastDisk(bool& abort);
@@ -78,6 +78,9 @@ protected:
     virtual void DoRequestBlankDisk(bool& abort);
 
 private:
+    void DoExtractHelper(int index, TextView newName);
+    void DoExtractToStreamHelper(int index, TStream* stream);
+    void DoTestHelper(int index);
     void DoRequestImage(int imageNumber, Text& imageName, bool& abort);
     TRequestImageEvent ImageRequests();
     void ReadAsSetOfImages();
@@ -95,6 +98,7 @@ private:
     TZipDirectoryFileFooter WriteItemsAndDirectory(TZipWriter& writer);
     void WriteItem(TZipWriter& writer, TZipItem& item);
     void DoInsertHelper(TZipItem& item, TStream& output);
+    void DoInsertFromStreamHelper(TZipItem& item, TStream& output);
     bool ReportSaveProgress(std::uint8_t progress);
     void SettleItems();
     void ReopenFile();

@@ -1,4 +1,5 @@
 // Writing the archive anew with its pending changes, and putting the result in place.
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/drives.h"
@@ -22,6 +23,23 @@ constexpr std::int64_t kPercentForItems = 90;  // the rest is for the directory 
 bool IsLeftOut(const TArchiveItem& item) { return item.Action == aaFailed || item.Action == aaDelete; }
 
 bool KeepsItsData(const TZipItem& item) { return item.IsInArchive && (item.Action == aaNone || item.Action == aaMove); }
+
+// What lies beyond the old end goes first, so that a full disk shows while the old content is still whole.
+void Overwrite(TStream& target, TStream& content) {
+    const std::int64_t oldSize = target.Size();
+    content.SetPosition(oldSize);
+    target.SetPosition(oldSize);
+    try {
+        target.CopyRestFrom(content);
+    } catch (...) {
+        target.SetSize(oldSize);
+        throw;
+    }
+    content.SetPosition(0);
+    target.SetPosition(0);
+    target.CopyFrom(content, std::min(oldSize, content.Size()));
+    target.SetSize(content.Size());
+}
 
 }  // namespace
 
@@ -80,10 +98,7 @@ TZipDirectoryFileFooter TZipArchive::SaveToFile() {
 TZipDirectoryFileFooter TZipArchive::SaveToCallersStream() {
     TVirtualMemoryStream output(TempDirectory);
     TZipDirectoryFileFooter footer = WriteInOnePiece(output);
-    output.SetPosition(0);
-    Stream().SetPosition(0);
-    Stream().CopyRestFrom(output);
-    Stream().SetSize(output.Size());
+    Overwrite(Stream(), output);
     return footer;
 }
 
@@ -117,6 +132,7 @@ void TZipArchive::WriteItem(TZipWriter& writer, TZipItem& item) {
         const TZipItem::TSnapshot before = item.Snapshot();
         const auto produce = [&](TStream& output) {
             if (item.IsInArchive) item.ForgetOrigin();
+            if (item.Action == aaStreamAdd) return DoInsertFromStreamHelper(item, output);
             DoInsertHelper(item, output);
         };
         const auto giveUp = [&] {
@@ -130,13 +146,13 @@ void TZipArchive::WriteItem(TZipWriter& writer, TZipItem& item) {
 }
 
 void TZipArchive::DoInsertHelper(TZipItem& item, TStream& output) {
-    if (item.Action == aaStreamAdd) {
-        if (!InsertFromStreamHelper) throw EZipNoInsertion();
-        InsertFromStreamHelper(*this, item, output, FInStream);
-    } else {
-        if (!InsertHelper) throw EZipNoInsertion();
-        InsertHelper(*this, item, output);
-    }
+    if (!InsertHelper) throw EZipNoInsertion();
+    InsertHelper(*this, item, output);
+}
+
+void TZipArchive::DoInsertFromStreamHelper(TZipItem& item, TStream& output) {
+    if (!InsertFromStreamHelper) throw EZipNoInsertion();
+    InsertFromStreamHelper(*this, item, output, FInStream);
 }
 
 // False when either handler asks to abort.

@@ -65,6 +65,15 @@ TEST_F(SpanStreams, TheHandlerMaySendAnImageElsewhereOrAbort) {
     EXPECT_EQ(TreeOf("."), (TTree{{"far/x.z01", "ab"}, {"x.zip", "c"}}));
 }
 
+TEST_F(SpanStreams, NoImageTakesTheNameOfAnother) {
+    TSpanWriteStream namedLikeAnImage(u"x.z02", 2);
+    EXPECT_THAT([&] { namedLikeAnImage.WriteBuffer(AsBytes("abcde")); }, FailsWith<EFCreateError>("x.z02"));
+
+    TSpanWriteStream misguided(u"x.zip", 2);
+    misguided.SetOnRequestImage([](TEventSender&, int, Text& name, bool&) { name = u"same"; });
+    EXPECT_THAT([&] { misguided.WriteBuffer(AsBytes("abcde")); }, FailsWith<EFCreateError>("same"));
+}
+
 TEST_F(SpanStreams, AnOlderSetGivesWayWholeOrNotAtAll) {
     const TTree older = {{"x.z01", "old 1"}, {"x.z02", "old 2"}, {"x.zip", "old 3"}};
     const TTree newer = {{"x.z01", "ab"}, {"x.z02", "cd"}, {"x.z03", "ef"}, {"x.zip", "g"}};

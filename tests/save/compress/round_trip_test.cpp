@@ -1,6 +1,7 @@
 // What the zipper writes, as other programs and our own unzipper see it.
 #include "engine/base/engine_errors.h"
 #include "platform/drives.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/scope_exit.h"
 #include "tests/save/compress/zipper_fixture.h"
@@ -50,7 +51,8 @@ TEST_F(RoundTrip, EveryMethodAndLevelWithAndWithoutPassword) {
 }
 
 TEST_F(RoundTrip, NamesInsideAndOutsideTheCodePages) {
-    const TTree known = {{"Größe/Übung.txt", "1"}, {"Győr.txt", "2"}, {"a;b*c?.txt", "3"}, {"c:d", "4"}};
+    const TTree known = {
+        {"Größe/Übung.txt", "1"}, {"Győr.txt", "2"}, {"Gyor.txt", "its likeness"}, {"a;b*c?.txt", "3"}, {"c:d", "4"}};
     Pack(known);
     ExpectEveryoneToUnpack(known);
 
@@ -94,11 +96,10 @@ TEST_F(RoundTrip, ASplitSetWhichCannotBeUpdated) {
     EXPECT_EQ(Zipper.GetItem(0).Action, TArchiveAction::aaNone);
 }
 
-TEST_F(RoundTrip, ASplitSetWhereverItsBordersFall) {
+TEST_F(RoundTrip, ASplitSetWhereverItsBordersFallAndOverALongerOne) {
     const TTree tree = {{"first", SampleText(150)}, {"second", "2"}, {"third", RandomData(90)}};
     for (int threshold = 100; threshold < 650; threshold += 37) {
         SCOPED_TRACE(threshold);
-        Shell("rm -f x.z*");
         Zipper.SetSpanningThreshold(threshold);
         Pack(tree);
         EXPECT_EQ(Restored(), tree);
@@ -165,6 +166,7 @@ TEST_F(RoundTrip, ASetOfRemovableDisks) {
     PutTree("in", MixedTree());
     AddEverythingToNewArchive(u"a:\\x.zip");
     EXPECT_THROW(Zipper.Save(), EUserAbort);  // nobody is there to ask
+    EXPECT_THAT(TreeOf("disk1"), testing::IsEmpty());
 
     Zipper.SetOnRequestBlankDisk([&](TEventSender&, bool&) { drive.Insert(drive.Disk + 1); });
     Zipper.CloseArchive();
@@ -180,6 +182,26 @@ TEST_F(RoundTrip, ASetOfRemovableDisks) {
         return true;
     };
     EXPECT_THAT(Restored(u"a:\\x.zip"), HoldsTheSameAs(MixedTree()));
+}
+
+TEST_F(RoundTrip, NoImageOfADiskSetReplacesAnArchive) {
+    TDiskDrive drive(Drives);
+    PutTree("in", MixedTree());
+    const TTree older = {{"x.zip", "the only backup"}};
+    PutTree("disk1", older);
+    AddEverythingToNewArchive(u"a:\\x.zip");
+    EXPECT_THAT([&] { Zipper.Save(); }, FailsWith<EWriteError>("x.zip"));
+    EXPECT_TRUE(TreeOf("disk1") == older);
+
+    const int offers[] = {2, 1, 3};  // the same disk again, the older backup, a blank one
+    std::size_t requests = 0;
+    Zipper.SetOnRequestBlankDisk([&](TEventSender&, bool&) {
+        drive.Insert(requests < std::size(offers) ? offers[requests++] : drive.Disk + 1);
+    });
+    drive.Insert(2);
+    Zipper.Save();
+    EXPECT_TRUE(TreeOf("disk1") == older);
+    EXPECT_TRUE(ContentOf("disk2/x.zip").starts_with("PK\7\10"));
 }
 
 }  // namespace

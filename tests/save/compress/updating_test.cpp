@@ -97,6 +97,22 @@ TEST_F(Updating, AnArchiveInTheCallersStream) {
     Zipper.DiscardArchive();
 }
 
+TEST_F(Updating, ACallersFileThatCannotGrowKeepsItsArchive) {
+    Pack({{"deleted", "d"}, {"kept", "k"}});
+    const std::string before = ContentOf("x.zip");
+    TFileStream stream(u"x.zip", TFileMode::ReadWrite);
+    Zipper.SetStream(&stream);
+    PutFile("in/added", RandomData(300'000));
+    Zipper.DeleteFiles(u"deleted");
+    Zipper.AddFiles(u"added", kAnyAttributes);
+    const TFaultScope smallDisk([](TFileOperation operation, const std::string& path) {
+        return operation == TFileOperation::Write && fs::file_size(path) > 100'000 ? ENOSPC : 0;
+    });
+    EXPECT_THROW(Zipper.Save(), EWriteError);
+    EXPECT_TRUE(ContentOf("x.zip") == before);
+    Zipper.DiscardArchive();
+}
+
 TEST_F(Updating, AFailingItemIsLeftOutOrKeepsItsOldData) {
     Pack({{"replaced", "old"}});
     PutTree("in", {{"replaced", RandomData(600'000)}, {"missing", "m"}, {"new", "n"}});
