@@ -13,7 +13,7 @@ import legacy
 import programs
 import workloads
 
-WINDOW_SECONDS = 0.1  # what opening a window costs; taken off our own times
+WINDOW_SECONDS = 0.1  # what opening a window costs; taken off our own times for the ratios
 
 # The largest share of the fastest peer's time that Save and Restore may take.
 TARGETS = {workloads.database: (0.6, 0.8), workloads.documents: (0.9, 1.0), workloads.scans: (1.0, 1.0)}
@@ -60,8 +60,7 @@ class Room:
         times = {name: [] for name in runners}
         for round_number in range(rounds):
             for name, runner in runners.items():
-                ours = callable(runner)
-                times[name].append(self.time(runner if ours else lambda: self.shell(runner)) - ours * WINDOW_SECONDS)
+                times[name].append(self.time(runner if callable(runner) else lambda: self.shell(runner)))
                 if round_number == 0 and check:
                     finish(self.shell(check))
         return {name: statistics.median(seconds) for name, seconds in times.items()}
@@ -78,7 +77,7 @@ def verdict(value, limit):
 def report(medians, target):
     ours, *peers = medians.values()
     times = ", ".join(f"{name} {seconds:.2f} s" for name, seconds in medians.items())
-    print(f"  {times}; ratio {verdict(ours / min(peers), target)}", flush=True)
+    print(f"  {times}; ratio {verdict(max(ours - WINDOW_SECONDS, 0) / min(peers), target)}", flush=True)
     return min(peers)
 
 
@@ -112,9 +111,9 @@ def compare_growth(parent, rounds):
         finish(room.save("peer.zip"))
         medians.append(room.race({"Save": room.save}, rounds, SOUND_ARCHIVE) |
                        room.race({"Restore": room.restore}, rounds, SAME_FILES))
-    print("100,000 items against 10,000 (whole wall time)")
+    print("100,000 items against 10,000 (with the window)")
     for name in medians[0]:
-        few, many = (median[name] + WINDOW_SECONDS for median in medians)
+        few, many = (median[name] for median in medians)
         print(f"  {name} {many:.2f} s against {few:.2f} s; ratio {verdict(many / few, 12)}")
 
 
