@@ -9,15 +9,14 @@ namespace zep {
 
 void FuzzOne(std::span<const std::byte> input) {
     using enum TZipCompressionMethod;
+    constexpr std::array kMethods = {ZEP_METHODS};
     const unsigned variant = TakeChoice(input);
     const std::int64_t size = TakeChoice(input) * 517;
     TMemoryStream source(input);
     TMemoryStream target;
 
     TUnzipHelper decoder(source, target);
-    decoder.CompressionMethod = ZEP_METHOD;
-    if (ZEP_METHOD == cmReduced1)
-        decoder.CompressionMethod = std::array{cmReduced1, cmReduced2, cmReduced3, cmReduced4}[variant % 4];
+    decoder.CompressionMethod = kMethods[variant % kMethods.size()];
     decoder.UnCompressedSize = size;
     decoder.DictionarySize = (variant & 1) != 0 ? TZipDictionarySize::ds8K : TZipDictionarySize::ds4K;
     decoder.ShannonFanoTreeCount = (variant & 2) != 0 ? 3 : 2;

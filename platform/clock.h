@@ -23,7 +23,7 @@ struct TCivilTime {
     int Minute = 0;
     int Second = 0;
 
-    auto operator<=>(const TCivilTime&) const = default;
+    auto operator<=>(const TCivilTime&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 std::int64_t UnixTimeNow();

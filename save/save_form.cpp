@@ -53,6 +53,7 @@ void TForm11::Button4Click() {
 
 void TForm11::Button1Click() {
     std::vector<Text> lines;
+    lines.reserve(lbq->count());
     for (int row = 0; row < lbq->count(); ++row) lines.push_back(ToText(lbq->item(row)->text()));
 
     Button1->setEnabled(false);
