@@ -68,8 +68,6 @@ std::vector<std::string> OtherProcessesIn(const std::filesystem::path& folder) {
 
 class Pagora : public TSandboxTest {
     TEnvironmentScope FUserHome{"HOME", Root / "user"};
-    // The browser's library frees some of its own objects with the size of their base class.
-    TEnvironmentScope FSanitizer{"ASAN_OPTIONS", "new_delete_type_mismatch=0"};
 };
 
 TEST_F(Pagora, RendersAFileAndLeavesNothingBehind) {
