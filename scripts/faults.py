@@ -88,25 +88,34 @@ def judge(job, exit_code):
     return state
 
 
-def kill(job, dice, seconds):
+def start_writing(job):
+    """Returns when the program has begun to write: to kill it while its window opens would prove nothing."""
     job.trial.reset(job.names, 1 << 26)
+    folder = (job.trial.disk / job.names[0]).parent
     process = job.start()
-    time.sleep(dice.uniform(0.2, 1.1) * seconds)
+    while process.poll() is None and not any(folder.glob(".*.tmp")):
+        time.sleep(0.001)
+    return process
+
+
+def kill(job, dice, seconds):
+    process = start_writing(job)
+    time.sleep(dice.random() * seconds)
     process.kill()
     return judge(job, process.wait())
 
 
 def fill(job, dice, _seconds):
-    job.trial.reset(job.names, dice.randrange(8_000_000))
+    job.trial.reset(job.names, dice.randrange(12_000_000))
     exit_code = job.start().wait(60)
     require(exit_code >= 0, f"died of signal {-exit_code} on a full disk")
     return judge(job, exit_code)
 
 
 def undisturbed_seconds(job):
-    job.trial.reset(job.names, 1 << 26)
+    process = start_writing(job)
     begin = time.monotonic()
-    exit_code = job.start().wait()
+    exit_code = process.wait()
     seconds = time.monotonic() - begin
     require(judge(job, exit_code) == "new", "an undisturbed run")
     return seconds
