@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/base/names.h"
 #include "engine/components/base_browser.h"
+#include "engine/zip/zip_records.h"
 #include "platform/clock.h"
 #include "ui/qt_text.h"
 
@@ -26,8 +26,7 @@ QString SizeText(qint64 size) { return QLocale(QLocale::German).toString(size); 
 
 // The share of its size that packing saved.
 QString RatioText(const TArchiveItem& item) {
-    const auto size = static_cast<double>(item.UncompressedSize());
-    const double saved = size > 0 ? 100 * (size - static_cast<double>(item.CompressedSize())) / size : 0;
+    const double saved = CompressionRatioOf(item.CompressedSize(), item.UncompressedSize(), /*isEncrypted=*/false);
     return QString::number(std::max(saved, 0.0), 'f', 0) + " %";
 }
 
