@@ -17,7 +17,6 @@ class TCalendarPanel final : public QWidget {
 public:
     explicit TCalendarPanel(const TLocale& locale);
 
-    const TMonthSheet& Sheet() const { return FSheet; }
     const TDate& Date() const { return FSheet.Date(); }
 
     // A day or month out of range is ignored. A new month or year cuts the day to the month's length.
@@ -26,7 +25,6 @@ public:
     void SetYear(int year);
     void SetDate(const TDate& date);
 
-    const TMonthStyle& Style() const { return FStyle; }
     void SetStyle(const TMonthStyle& style) { Change(FStyle, style); }
     void SetGermanDate(bool german) { Change(FSheet.GermanDate, german); }
     void SetShowWeeks(bool show) { Change(FSheet.ShowWeeks, show); }
