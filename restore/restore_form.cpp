@@ -37,7 +37,7 @@ TFRestore::TFRestore() : TForm("FRestore") {
     OnClick(Button3, [this] { Button3Click(); });
     OnSignal(dl, &TFolderList::doubleClicked, [this] { dlDblClick(); });
 
-    DefaultDiskPrompt = [](TextView caption, TextView request) { return AskOkCancel(request, caption); };
+    DefaultDiskPrompt = AskOkCancel;
     unzip.SetExtractOptions({TExtractOption::eoCreateDirs, TExtractOption::eoRestorePath});
     unzip.SetItemProgressMeter(ProgressBar1);
     unzip.OnArchiveItemProgress = [this](auto&, auto* item, auto, bool& abort) {

@@ -22,7 +22,7 @@ TForm11::TForm11() : TForm("Form11") {
     OnClick(Button1, [this] { Button1Click(); });
     OnClick(Button4, [this] { Button4Click(); });
 
-    DefaultDiskPrompt = [](TextView caption, TextView request) { return AskOkCancel(request, caption); };
+    DefaultDiskPrompt = AskOkCancel;
     zip1.SetArchiveProgressMeter(ProgressBar1);
     zip1.SetItemProgressMeter(ProgressBar2);
     zip1.OnProcessItemFailure = [](auto&, auto&, auto, TErrorClass errorClass, int errorCode) {

@@ -10,7 +10,7 @@ namespace zep {
 namespace {
 
 bool UserCancelsPrompt(const std::string& request) {
-    return !DefaultDiskPrompt || !DefaultDiskPrompt(u"Insert floppy", FromUtf8(request));
+    return !DefaultDiskPrompt || !DefaultDiskPrompt(FromUtf8(request), u"Insert floppy");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using TNeedPasswordEvent = std::function<void(TEventSender& sender, std::string&
 
 // The question for a disk when no handler is set: OK is true. A program with windows puts a message box here;
 // without one, the answer is to cancel.
-inline std::function<bool(TextView caption, TextView request)> DefaultDiskPrompt;
+inline std::function<bool(TextView request, TextView caption)> DefaultDiskPrompt;
 
 class TZipArchive : public TArchive {
 public:

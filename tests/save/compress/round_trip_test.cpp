@@ -175,7 +175,7 @@ TEST_F(RoundTrip, ASetOfRemovableDisks) {
 
     drive.Insert(1);
     const TScopeExit forgetPrompt([] { DefaultDiskPrompt = nullptr; });
-    DefaultDiskPrompt = [&](TextView, TextView request) {
+    DefaultDiskPrompt = [&](TextView request, TextView) {
         int disk = lastDisk;
         std::sscanf(ToUtf8(request).c_str(), "Insert disk number %d of the spanned disk set", &disk);
         drive.Insert(disk);
