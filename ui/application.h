@@ -19,14 +19,15 @@ std::unique_ptr<QApplication> CreateApplication(const char* name);
 void ProcessMessages();
 
 // The whole of a program's main function: shows its form until that closes, and gives the form's exit code.
+// Without a display, or when the form cannot be built, it gives `failed` instead.
 template <class TMainForm>
-int RunProgram(const char* name) {
+int RunProgram(const char* name, int failed = 1) {
     const std::unique_ptr<QApplication> application = CreateApplication(name);
     if (!application) {
         std::fprintf(stderr, "%s: Es ist keine Anzeige erreichbar (DISPLAY).\n", name);
-        return 1;
+        return failed;
     }
-    int exitCode = 1;
+    int exitCode = failed;
     RunGuarded([&] {
         TMainForm form;
         form.Open();

@@ -5,5 +5,5 @@
 int main() {
     // The browser's sandbox cannot start for root. Everyone else keeps it.
     if (zep::UserIsRoot()) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    return zep::RunProgram<zep::TPagora>("Pagora");
+    return zep::RunProgram<zep::TPagora>("Pagora", zep::TPagora::kNoWindow);
 }

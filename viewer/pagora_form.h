@@ -19,6 +19,9 @@ class TPagora final : public TForm {
 public:
     TPagora();
 
+    // The exit code when the window could not be shown: the host must not take it for a button.
+    static constexpr int kNoWindow = 8;
+
 private:
     static constexpr int kButtonWidth = 133;
 

@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 // Its title changes only once the browser has laid the page out and drawn a frame of it.
@@ -115,6 +116,13 @@ TEST_F(Pagora, EachParameterShowsItsButtonAndEachButtonHasItsCode) {
         EXPECT_THAT(outcome.Readings, ElementsAreArray(visible));
         EXPECT_EQ(outcome.ExitCode, chosen.ExitCode);
     }
+}
+
+TEST_F(Pagora, WithoutADisplayGivesACodeThatNoButtonGives) {
+    const TEnvironmentScope platform("QT_QPA_PLATFORM", "");
+    const TOutcome outcome = RunWithRobot({"Pagora", "about:blank", "1", "1", "1", "1", "1", "1", "1"});
+    EXPECT_EQ(outcome.ExitCode, 8);
+    EXPECT_THAT(outcome.Errors, HasSubstr("keine Anzeige"));
 }
 
 TEST_F(Pagora, OpensDespiteABadSize) {
