@@ -1,4 +1,6 @@
 // The real program, on archives that zip makes.
+#include <set>
+
 #include "tests/support/programs.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/sandbox.h"
@@ -9,11 +11,14 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 
 const TBox kNotRestored = {"Restore", " !!! Daten nicht zurückgeladen !!! "};
 const TBox kNoArchive = {"Restore", "Archive does not exist - Filename is blank"};
+constexpr const char* kLabel3 = "Archive im Ordner: Wählen sie hier durch Doppelklick das gewünschte Archiv aus";
+constexpr const char* kPanel6 = "Inhalt der ausgewählten Zip-Datei";
 
 class Restore : public TSandboxTest {
 protected:
@@ -122,6 +127,36 @@ TEST_F(Restore, AnArchiveThatDidNotLoadLeavesNothingToExtract) {
         EXPECT_THAT(outcome.Readings, ElementsAre(""));
         EXPECT_THAT(outcome.Boxes, ElementsAre(testing::_, kNoArchive));
         EXPECT_THAT(TreeOf(Drives / "d"), IsEmpty());
+    }
+}
+
+TEST_F(Restore, EachModeShowsItsOwnControls) {
+    PutAlteredArchive("bad.zip", "first item", "worst item");  // keeps direct mode's window open
+    const std::vector<std::string> controls = {"Panel1",  "Panel2",        "dl", "Label3",
+                                               "Label4",  "cbdr",          "z",  "Panel6",
+                                               "zipview", "NavpanelRight", "sb", "ProgressBar1"};
+    const std::set<std::string> narrowed = {"Panel2", "dl", "Label3", "Label4", "zipview", "NavpanelRight"};
+    const struct {
+        std::vector<std::string> Command;
+        std::set<std::string> Hidden;
+        std::string Label3, Archive, Panel6, Width;
+    } cases[] = {
+        {{"Restore"}, {}, kLabel3, "c:\\", kPanel6, "870"},
+        {{"Restore", "OP", "bad.zip"}, {}, kLabel3, "bad.zip", kPanel6, "870"},
+        {{"Restore", "ExtractFrom", "bad.zip"}, {"dl"}, "", "bad.zip", kPanel6, "870"},
+        {{"Restore", "OP", "bad.zip", "ExtractTo", "out"}, narrowed, kLabel3, "bad.zip", "-> out", "515"},
+        {{"Restore", "", "", "ExtractTo", "out"}, narrowed, kLabel3, "c:\\", "-> out", "515"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Command));
+        std::vector<std::string> steps = {c.Hidden == narrowed ? "box" : "await . windowTitle Restore"};
+        for (const auto& control : controls) steps.push_back("read " + control + " visible");
+        steps.insert(steps.end(), {"read Label3", "read z", "read Panel6", "read . width", "close"});
+
+        std::vector<std::string> expected;
+        for (const auto& control : controls) expected.emplace_back(c.Hidden.contains(control) ? "false" : "true");
+        expected.insert(expected.end(), {c.Label3, c.Archive, c.Panel6, c.Width});
+        EXPECT_THAT(RunWithRobot(c.Command, steps).Readings, ElementsAreArray(expected));
     }
 }
 
