@@ -24,6 +24,18 @@ std::optional<std::vector<TFolderEntry>> TryListFolder(TextView folder) {
 
 }  // namespace
 
+// Only a source that cannot be read is left out. A copy that cannot be written would leave out whatever the
+// temporary folder has no room for, so it ends the burn, with an error that no handler of reading failures takes.
+template <class TWork>
+void TStagingStorage::OnTheCopy(TextView source, TWork work) const {
+    try {
+        work();
+    } catch (const ESystemError& error) {
+        throw EBurnerError(u"Kopie für die CD kann nicht in \"" + ParentFolder(Path()) + u"\" geschrieben werden: \"" +
+                           Text(source) + u"\" (" + FromUtf8(SystemErrorMessage(error.ErrorCode)) + u")");
+    }
+}
+
 TStagingStorage::TStagingStorage(std::function<void()> keepAlive)
     : FKeepAlive(std::move(keepAlive)), FOwnStatus(FileStatus(Path())), FBuffer(kCopyBufferSize) {}
 
@@ -56,18 +68,23 @@ bool TStagingStorage::StageSubfolder(TextView source, TextView relative) {
 
 bool TStagingStorage::StageFile(TextView source, TextView relative) {
     const Text target = JoinPath(Path(), relative);
+    std::optional<TFileStream> copy;
     try {
         TFileStream file(source, TFileMode::Read);
-        TFileStream copy(target, TFileMode::CreatePrivate);
+        OnTheCopy(source, [&] { copy.emplace(target, TFileMode::CreatePrivate); });
         while (const std::size_t count = file.Read(FBuffer)) {
-            copy.WriteBuffer({FBuffer.data(), count});
+            OnTheCopy(source, [&] { copy->WriteBuffer({FBuffer.data(), count}); });
             FKeepAlive();
         }
-        copy.SetModifiedTime(file.Status().ModifiedAt);
-        copy.Close();
+        const std::int64_t modifiedAt = file.Status().ModifiedAt;
+        OnTheCopy(source, [&] {
+            copy->SetModifiedTime(modifiedAt);
+            copy->Close();
+        });
         return true;
-    } catch (const ESystemError&) {
-        RemoveFile(target);  // better no disc than one with half a file
+    } catch (const ESystemError&) {  // the source's
+        copy.reset();
+        OnTheCopy(source, [&] { RemoveFile(target); });  // better no disc than one with half a file
         return false;
     }
 }

@@ -17,8 +17,8 @@ public:
     // `keepAlive` is called after each entry, and many times within a large file.
     explicit TStagingStorage(std::function<void()> keepAlive);
 
-    // Copies the tree. A file is staged whole or not at all; false when something was left out.
-    // Raises when the folder itself cannot be read, or when the storage takes no subfolder.
+    // Copies the tree. A file is staged whole or not at all; false when something that could not be read was left
+    // out. Raises when the folder itself cannot be read, and when the copy cannot be written.
     bool StageFolder(TextView folder);
 
     const Text& Path() const { return FFolder.Path(); }
@@ -30,6 +30,10 @@ private:
     void StageEntries(const std::vector<TFolderEntry>& entries, TextView source, TextView relative);
     bool StageSubfolder(TextView source, TextView relative);
     bool StageFile(TextView source, TextView relative);
+
+    // Raises a failure of `work` as one to write the copy of `source`.
+    template <class TWork>
+    void OnTheCopy(TextView source, TWork work) const;
 
     std::function<void()> FKeepAlive;
     TTemporaryFolder FFolder;

@@ -1,5 +1,7 @@
 #include "burner/burn.h"
 
+#include <tuple>
+
 #include "burner/folder_size.h"
 #include "tests/burner/scripted_disc_master.h"
 #include "tests/support/faults.h"
@@ -86,6 +88,25 @@ TEST_F(Burn, NamesWhatItLeavesOutBeforeRecordingTheRest) {
     Script.During["RecordDisc"] = [&] { Messages.emplace_back("recording"); };
     EXPECT_THAT(Run(), ElementsAre("Nicht lesbar, fehlt auf der CD: .a, sub\\big, sub\\deep", "recording"));
     EXPECT_EQ(Script.Added, (TTree{{"sub/", ""}, {"z/", ""}}));
+}
+
+TEST_F(Burn, EndsBeforeRecordingWhenTheCopyCannotBeWritten) {
+    const std::string temp = Temp.native();
+    const std::string wording = "!Kopie für die CD kann nicht in \"" + temp + "\" geschrieben werden: ";
+    const std::tuple<TFileOperation, std::string, std::string> cases[] = {
+        {TFileOperation::Create, "/sub/big", "\"data\\sub\\big\""},
+        {TFileOperation::Write, "/sub/big", "\"data\\sub\\big\""},
+        {TFileOperation::SetTime, "/sub/big", "\"data\\sub\\big\""},
+        {TFileOperation::Close, "/sub/big", "\"data\\sub\\big\""},
+    };
+    for (const auto& [operation, piece, name] : cases) {
+        const TFaultScope fault([&](TFileOperation met, const std::string& path) {
+            return met == operation && path.starts_with(temp) && path.ends_with(piece) ? ENOSPC : 0;
+        });
+        EXPECT_THAT(Run(), ElementsAre(wording + name + " (No space left on device)"));
+        EXPECT_THAT(Script.Calls, IsEmpty());
+        EXPECT_EQ(Status, "Brennen fehlgeschlagen");
+    }
 }
 
 TEST_F(Burn, NoFaultLosesOrCutsAFileInSilence) {
