@@ -43,6 +43,7 @@ bool TStagingStorage::StageFolder(TextView folder) {
     const auto entries = TryListFolder(folder);
     if (!entries) throw EBurnerError(u"Verzeichnis nicht gefunden: " + Text(folder));
     StageEntries(*entries, folder, {});
+    if (const auto status = FileStatus(folder)) KeepTime(folder, Path(), status->ModifiedAt);
     return FLeftOut.empty();
 }
 
@@ -53,17 +54,26 @@ void TStagingStorage::StageEntries(const std::vector<TFolderEntry>& entries, Tex
 
         const Text path = JoinPath(source, entry.Name);
         const Text name = Text(relative) + entry.Name;
-        if (!(entry.Status.IsFolder() ? StageSubfolder(path, name) : StageFile(path, name))) FLeftOut.push_back(name);
+        const bool staged =
+            entry.Status.IsFolder() ? StageSubfolder(path, name, entry.Status.ModifiedAt) : StageFile(path, name);
+        if (!staged) FLeftOut.push_back(name);
         FKeepAlive();
     }
 }
 
-bool TStagingStorage::StageSubfolder(TextView source, TextView relative) {
+bool TStagingStorage::StageSubfolder(TextView source, TextView relative, std::int64_t modifiedAt) {
     const auto entries = TryListFolder(source);
     if (!entries) return false;
-    MakeFolders(JoinPath(Path(), relative));
+    const Text target = JoinPath(Path(), relative);
+    MakeFolders(target);
     StageEntries(*entries, source, Text(relative) + u'\\');
+    KeepTime(source, target, modifiedAt);
     return true;
+}
+
+// Each entry that is made in a folder dates it anew, so its time is set when it is complete.
+void TStagingStorage::KeepTime(TextView source, TextView folder, std::int64_t modifiedAt) const {
+    OnTheCopy(source, [&] { SetModifiedTime(folder, modifiedAt); });
 }
 
 bool TStagingStorage::StageFile(TextView source, TextView relative) {

@@ -17,8 +17,9 @@ public:
     // `keepAlive` is called after each entry, and many times within a large file.
     explicit TStagingStorage(std::function<void()> keepAlive);
 
-    // Copies the tree. A file is staged whole or not at all; false when something that could not be read was left
-    // out. Raises when the folder itself cannot be read, and when the copy cannot be written.
+    // Copies the tree with the modification times of its files and folders. A file is staged whole or not at all;
+    // false when something that could not be read was left out. Raises when the folder itself cannot be read, and
+    // when the copy cannot be written.
     bool StageFolder(TextView folder);
 
     const Text& Path() const { return FFolder.Path(); }
@@ -28,8 +29,9 @@ public:
 
 private:
     void StageEntries(const std::vector<TFolderEntry>& entries, TextView source, TextView relative);
-    bool StageSubfolder(TextView source, TextView relative);
+    bool StageSubfolder(TextView source, TextView relative, std::int64_t modifiedAt);
     bool StageFile(TextView source, TextView relative);
+    void KeepTime(TextView source, TextView folder, std::int64_t modifiedAt) const;
 
     // Raises a failure of `work` as one to write the copy of `source`.
     template <class TWork>

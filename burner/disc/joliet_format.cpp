@@ -16,6 +16,10 @@ constexpr int kPlainProfile = 0;
 constexpr int kLevelWithLongNames = 2;
 constexpr int kForJolietOnly = 2;
 
+// Without them, every record of both trees would carry the time of the burn.
+constexpr int kModificationTimesInTheIsoTree = 1;
+constexpr int kModificationTimesInTheJolietTree = 2;
+
 // Drives read ahead, and fail on the last files of a disc that ends right behind them.
 constexpr std::uint32_t kPaddingBlocks = 150;
 
@@ -36,6 +40,8 @@ int CountEntries(TextView folder) {
     return count;
 }
 
+IsoNode* AsNode(IsoDir* folder) { return reinterpret_cast<IsoNode*>(folder); }
+
 IsoDir* AsFolder(IsoNode* node) {
     return iso_node_get_type(node) == LIBISO_DIR ? reinterpret_cast<IsoDir*>(node) : nullptr;
 }
@@ -48,6 +54,7 @@ void ChooseJoliet(IsoWriteOpts* options) {
     // Names go to the disc as they are, without an added "." or ";1".
     iso_write_opts_set_no_force_dots(options, kForJolietOnly);
     iso_write_opts_set_omit_version_numbers(options, kForJolietOnly);
+    iso_write_opts_set_dir_rec_mtime(options, kModificationTimesInTheIsoTree | kModificationTimesInTheJolietTree);
 
     // Every reader copes with long and deep paths, whereas libisofs would leave such files out.
     iso_write_opts_set_allow_deep_paths(options, true);
@@ -89,7 +96,9 @@ TDiscResult TJolietFormat::AddStorage(TextView storage, bool overwrite) {
         FTree.reset(tree);
     }
     TAddition addition{.Overwrite = overwrite, .Total = CountEntries(storage)};
-    return AddFolder(iso_image_get_root(FTree.get()), storage, addition);
+    IsoDir* root = iso_image_get_root(FTree.get());
+    if (const auto status = FileStatus(storage)) iso_node_set_mtime(AsNode(root), status->ModifiedAt);
+    return AddFolder(root, storage, addition);
 }
 
 TDiscResult TJolietFormat::AddFolder(IsoDir* parent, TextView folder, TAddition& addition) {

@@ -98,6 +98,8 @@ TEST_F(Burn, EndsBeforeRecordingWhenTheCopyCannotBeWritten) {
         {TFileOperation::Write, "/sub/big", "\"data\\sub\\big\""},
         {TFileOperation::SetTime, "/sub/big", "\"data\\sub\\big\""},
         {TFileOperation::Close, "/sub/big", "\"data\\sub\\big\""},
+        {TFileOperation::SetTime, "/sub/deep", "\"data\\sub\\deep\""},
+        {TFileOperation::SetTime, ".tmp", "\"data\""},
     };
     for (const auto& [operation, piece, name] : cases) {
         const TFaultScope fault([&](TFileOperation met, const std::string& path) {

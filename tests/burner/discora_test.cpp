@@ -50,6 +50,19 @@ TEST_F(Discora, BurnsATreeThatReadsBackByteForByte) {
     EXPECT_TRUE(fs::is_empty(Temp));
 }
 
+TEST_F(Discora, DatesFilesAndFoldersOnTheDiscByTheirOwnTimes) {
+    PutTree(Backup, {{"a", "1"}, {"Übungen/März/b", "2"}, {"leer/", ""}});
+    const TTimes times = {{"", 1'000'000'000},
+                          {"a", 1'111'111'111},
+                          {"Übungen/", 1'222'222'222},
+                          {"Übungen/März/", 1'333'333'333},
+                          {"Übungen/März/b", 1'444'444'444},
+                          {"leer/", 1'555'555'555}};
+    SetTimes(Backup, times);
+    RunWithRobot({"Discora"}, {"click CmdAusf", "await sbStatus text Brennen abgeschlossen", "close"});
+    EXPECT_EQ(JolietTimesOf("disc.iso"), times);
+}
+
 TEST_F(Discora, BurnsAWrittenDiscOnlyAfterErasingIt) {
     PutFile(Backup / "neu", "1");
     PutFile("disc.iso", "alt");

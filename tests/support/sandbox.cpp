@@ -1,5 +1,6 @@
 #include "tests/support/sandbox.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -63,6 +64,27 @@ TTree TreeOf(const fs::path& folder) {
         }
     }
     return tree;
+}
+
+void SetTimes(const fs::path& folder, const TTimes& times) {
+    for (const auto& [name, time] : times) {
+        const std::chrono::sys_seconds seconds{std::chrono::seconds(time)};
+        fs::last_write_time(folder / name, std::chrono::file_clock::from_sys(seconds));
+    }
+}
+
+TTimes TimesOf(const fs::path& folder) {
+    const auto timeOf = [](const fs::path& path) {
+        const auto seconds =
+            std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(fs::last_write_time(path)));
+        return static_cast<std::int64_t>(seconds.time_since_epoch().count());
+    };
+    TTimes times = {{"", timeOf(folder)}};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder);
+        times[entry.is_directory() ? name + '/' : name] = timeOf(entry);
+    }
+    return times;
 }
 
 }  // namespace zep

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -57,6 +58,14 @@ void PutTree(const std::filesystem::path& folder, const TTree& tree);
 
 std::string ContentOf(const std::filesystem::path& file);
 TTree TreeOf(const std::filesystem::path& folder);
+
+// Relative path to modification time in Unix seconds: a folder with a last '/', whether empty or not, and the
+// folder itself as "".
+using TTimes = std::map<std::string, std::int64_t>;
+
+// Setting a time changes no folder's, so the order does not matter.
+void SetTimes(const std::filesystem::path& folder, const TTimes& times);
+TTimes TimesOf(const std::filesystem::path& folder);
 
 inline Text TextOf(const std::filesystem::path& path) { return FromUtf8(path.native()); }
 

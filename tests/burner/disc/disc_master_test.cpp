@@ -109,6 +109,19 @@ TEST_F(DiscMaster, MergesFoldersAndReplacesFilesOnlyWhenAllowed) {
     EXPECT_EQ(JolietTreeOf("disc.iso"), (TTree{{"sub/a", "new"}, {"sub/b", "kept"}}));
 }
 
+TEST_F(DiscMaster, DatesFilesAndFoldersByTheirOwnTimes) {
+    PutTree("storage", {{"a", "1"}, {"sub/b", "2"}, {"sub/empty/", ""}});
+    const TTimes times = {{"", 946'684'799},
+                          {"a", 1'000'000'001},
+                          {"sub/", 1'100'000'003},
+                          {"sub/b", 1'200'000'005},
+                          {"sub/empty/", 1'300'000'007}};
+    SetTimes("storage", times);
+    ASSERT_EQ(Joliet->AddData(u"storage", true), Ok);
+    ASSERT_EQ(Record(), Ok);
+    EXPECT_EQ(JolietTimesOf("disc.iso"), times);
+}
+
 TEST_F(DiscMaster, WritesAWrittenDiscAgainOnlyAfterErasing) {
     ASSERT_EQ(Add({{"a", "1"}, {"b", "2"}}), Ok);
     ASSERT_EQ(Record(), Ok);
