@@ -25,6 +25,7 @@ ARCHIVERS = {
     "plain.tar": "bsdtar -b1 -cf {} files",
     "tar.gz": "bsdtar -b1 -czf {} files",
     "tar.bz2": "bsdtar -b1 -cjf {} files",
+    "links.tar": "mkdir linked && echo Daten >linked/a && ln linked/a linked/b && bsdtar -b1 -cf {} linked",
 } | {f"{method}.zip": f"7z a -mm={method} {{}} files" for method in ("Deflate64", "BZip2", "LZMA", "PPMd")}
 
 

@@ -16,20 +16,26 @@ constexpr std::string_view kNamesNoFile = "Der gespeicherte Name bezeichnet kein
     throw EUnsafeName(std::string(reason) + ": \"" + ToUtf8(name) + '"');
 }
 
-}  // namespace
-
-Text SafeRelativePathOf(const TArchiveItem& item) {
-    const Text& stored = item.FileName();
-    if (HasDrive(stored) || HasServer(stored)) Refuse(kLeadsOutside, stored);
-    if (stored.find(u'\0') != Text::npos) Refuse(kNamesNoFile, stored);
+Text SafeRelativePath(TextView stored, bool namesFolder) {
+    if (HasDrive(stored) || HasServer(stored)) Refuse(kLeadsOutside, Text(stored));
+    if (stored.find(u'\0') != TextView::npos) Refuse(kNamesNoFile, Text(stored));
 
     // Left to the system, ".." behind a link could lead anywhere.
     Text path = WithoutDots(stored);
-    if (path.starts_with(kParentDots)) Refuse(kLeadsOutside, stored);
+    if (path.starts_with(kParentDots)) Refuse(kLeadsOutside, Text(stored));
 
     const Text name = NamePart(stored);
-    if (!item.IsDirectory() && (name.empty() || name == u"." || name == u"..")) Refuse(kNamesNoFile, stored);
+    if (!namesFolder && (name.empty() || name == u"." || name == u"..")) Refuse(kNamesNoFile, Text(stored));
     return path;
+}
+
+}  // namespace
+
+Text SafeRelativePathOf(const TArchiveItem& item) { return SafeRelativePath(item.FileName(), item.IsDirectory()); }
+
+Text SafeRelativeTargetOf(TextView stored) {
+    if (PathKindOf(stored) == TPathKind::pkAbsolute) Refuse(kLeadsOutside, Text(stored));
+    return SafeRelativePath(stored, /*namesFolder=*/false);
 }
 
 }  // namespace zep

@@ -15,4 +15,9 @@ class EUnsafeName : public EEngineException {
 // zero, one that climbs out, and one that names no file although its item is one.
 Text SafeRelativePathOf(const TArchiveItem& item);
 
+// The same rules for the name by which one entry stands for another file of the archive, such as a hard link's
+// target. That name may not start at the root either, where an entry's own name merely loses its first separator:
+// it would name a file of this system rather than one of the archive.
+Text SafeRelativeTargetOf(TextView stored);
+
 }  // namespace zep

@@ -40,6 +40,7 @@ void TTarArchive::ReadItems() {
         item->SetFileName(header.Name);
         item->DiskFileName = header.Name;
         item->Describe(header);
+        item->LinkTarget = reader.LinkTarget;
         item->StoredIndex = Count();
         FItemList.Add(std::move(item));
 
@@ -47,13 +48,14 @@ void TTarArchive::ReadItems() {
         if (abort) throw EUserAbort();
     }
     reader.ReadTail();
+    LinkHardLinks();
     DoArchiveProgress(kAllDone, abort);
 }
 
 TTarStreamHelper& TTarArchive::Reader() { return FReader ? *FReader : FReader.emplace(Unpacked(), Framing()); }
 
-TTarStreamHelper& TTarArchive::ReaderAt(const TTarItem& item) {
-    if (!Reader().SeekItem(item.StoredIndex)) throw ETarInvalid();
+TTarStreamHelper& TTarArchive::ReaderAt(int storedIndex) {
+    if (!Reader().SeekItem(storedIndex)) throw ETarInvalid();
     return Reader();
 }
 
@@ -74,14 +76,16 @@ void TTarArchive::ExtractItemToStreamAt(int index, TStream* stream) {
     const TTarItem& item = ItemAt(index);
     if (!stream) throw EBadStream();
     if (item.Kind == TEntryKind::Other) throw ETarBadOp();
+    if (!item.LinkFault.empty()) throw EEngineException(item.LinkFault);
 
     TUnzipOutputStream output(*stream);
     output.UncompressedSize = item.UncompressedSize();
     output.OnProgress = OnProgress;
-    ReaderAt(item).ExtractItemData(output);
+    ReaderAt(item.DataIndex()).ExtractItemData(output);
     if (output.BytesWritten() != item.UncompressedSize()) throw EArchiveReadError();
 }
 
+// A hard link's data is tested with the entry that holds it.
 void TTarArchive::TestItemAt(int index) {
     TBitBucketStream nowhere;
     if (ItemAt(index).Kind == TEntryKind::File) ExtractItemToStreamAt(index, &nowhere);

@@ -1,5 +1,6 @@
-// A tar archive. It extracts its items itself, with their stored paths unless told otherwise. Links, devices and
-// pipes are listed and kept by a save, but extracting one fails with ETarBadOp.
+// A tar archive. It extracts its items itself, with their stored paths unless told otherwise. A hard link becomes a
+// file with the data of the entry that it names, read from the archive. Symbolic links, devices and pipes are listed
+// and kept by a save, but extracting one fails with ETarBadOp.
 #pragma once
 
 #include <optional>
@@ -46,8 +47,9 @@ private:
     };
 
     void ReadItems();
+    void LinkHardLinks();
     TTarStreamHelper& Reader();
-    TTarStreamHelper& ReaderAt(const TTarItem& item);
+    TTarStreamHelper& ReaderAt(int storedIndex);
 
     std::vector<TWrittenItem> WriteArchive(TStream& target);
     std::optional<TEntryHeader> WriteNewContent(TTarStreamHelper& writer, TTarItem& item);

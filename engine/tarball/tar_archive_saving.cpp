@@ -62,7 +62,7 @@ std::vector<TTarArchive::TWrittenItem> TTarArchive::WriteArchive(TStream& target
             if (auto header = hasNewContent ? WriteNewContent(writer, item) : std::nullopt) {
                 written.push_back({&item, std::move(header)});
             } else if (stays && item.StoredIndex != TTarItem::kNotStored) {
-                writer.CopyItem(ReaderAt(item), item.FileName());
+                writer.CopyItem(ReaderAt(item.StoredIndex), item.FileName());
                 written.push_back({&item, std::nullopt});
             }
             if (!ReportSaveProgress(Percentage(index + 1, Count() + 1))) throw EUserAbort();
@@ -120,6 +120,7 @@ void TTarArchive::AcceptSaved(const std::vector<TWrittenItem>& written) {
         if (newHeader) item->Describe(*newHeader);
     }
     FItemList.DeleteIf([](const TArchiveItem& item) { return item.Action != aaNone && item.Action != aaFailed; });
+    LinkHardLinks();
 }
 
 }  // namespace zep

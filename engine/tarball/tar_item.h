@@ -30,8 +30,16 @@ public:
         SetLastModTimeAsDateTime(DateTimeOf(LocalTimeOf(header.ModifiedAt)));
     }
 
+    // Where the data to extract lies in the archive's stream.
+    int DataIndex() const { return Kind == TEntryKind::HardLink ? LinkedIndex : StoredIndex; }
+
     TEntryKind Kind = TEntryKind::File;
     int StoredIndex = kNotStored;  // its place in the archive's stream
+
+    // Of a hard link. Once the archive has followed it, its uncompressed size is that of the data it shares.
+    Text LinkTarget;
+    int LinkedIndex = kNotStored;  // the StoredIndex of the entry whose data it shares
+    std::string LinkFault;         // why there is none, in a message that names the link
 
 private:
     TDateTime FModifiedAt = 0;

@@ -26,15 +26,18 @@ private:
     TWrite FWrite;
 };
 
+// The library keeps a hard link's size only where the archive holds data for it; elsewhere the size is zero.
 TEntryKind KindOf(archive_entry* entry) {
     if (archive_entry_filetype(entry) == AE_IFDIR) return TEntryKind::Folder;
-    const bool isFile = archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry);
-    return isFile ? TEntryKind::File : TEntryKind::Other;
+    if (archive_entry_hardlink(entry)) return archive_entry_size(entry) > 0 ? TEntryKind::File : TEntryKind::HardLink;
+    return archive_entry_filetype(entry) == AE_IFREG ? TEntryKind::File : TEntryKind::Other;
 }
 
+// An entry's own name and the one that a hard link gives are read alike.
+Text NameOf(const char* name) { return PathFromNative(name ? name : ""); }
+
 TEntryHeader HeaderOf(archive_entry* entry) {
-    const char* name = archive_entry_pathname(entry);
-    return {PathFromNative(name ? name : ""), KindOf(entry), archive_entry_size(entry), archive_entry_mtime(entry),
+    return {NameOf(archive_entry_pathname(entry)), KindOf(entry), archive_entry_size(entry), archive_entry_mtime(entry),
             archive_entry_mode(entry)};
 }
 
@@ -77,6 +80,7 @@ bool TTarStreamHelper::FindFirstItem() {
 
 bool TTarStreamHelper::FindNextItem() {
     Header = {};
+    LinkTarget.clear();
     if (FFraming == TFraming::None) return ++FIndex == 0;
     const int result = archive_read_next_header(FHandle.get(), &FEntry);
     // A warning says that a name does not fit the locale; we take its bytes as they are.
@@ -85,6 +89,7 @@ bool TTarStreamHelper::FindNextItem() {
         return false;
     }
     Header = HeaderOf(FEntry);
+    LinkTarget = NameOf(archive_entry_hardlink(FEntry));
     ++FIndex;
     return true;
 }

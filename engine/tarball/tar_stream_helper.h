@@ -19,7 +19,9 @@ enum class TFraming {
     None,  // the whole stream is the data of one item, which has no header
 };
 
-enum class TEntryKind { File, Folder, Other };
+// A hard link has no data of its own: it names an earlier entry, whose data it shares. One that does carry data,
+// as pax allows, is a file.
+enum class TEntryKind { File, Folder, HardLink, Other };
 
 struct TEntryHeader {
     Text Name;
@@ -50,6 +52,7 @@ public:
 
     // Of the item that was found, or of the one to write. Without framing, finding leaves it empty.
     TEntryHeader Header;
+    Text LinkTarget;  // of the hard link that was found: the name that it gives, as stored
 
 private:
     using TEntry = std::unique_ptr<archive_entry, void (*)(archive_entry*)>;

@@ -81,6 +81,39 @@ TEST_F(Restore, DirectModeSaysWhyItCannotBegin) {
     }
 }
 
+TEST_F(Restore, ATarWithHardLinksIsListedAndRestoredWhole) {
+    Shell("cd data && ln 1.txt Briefe/1-link.txt && tar -cf ../a.tar 1.txt 2.txt leer Briefe/*");
+    const TOutcome browsed = RunWithRobot({"Restore", "OP", "a.tar"},
+                                          {"read zipview rows", "set cbdr currentText d:", "click Button1", "box"});
+    // The link shows the size that it will have, and that the archive holds none of it.
+    const std::string items = R"(1\.txt\|[0-9.]+ [0-9:]+\|10\|0 %\|
+2\.txt.*
+leer\\\|.*
+1-link\.txt\|[0-9.]+ [0-9:]+\|10\|100 %\|Briefe\\
+Grüße\.txt\|.*\|12\.345\|0 %\|Briefe\\)";
+    EXPECT_THAT(browsed.Readings, ElementsAre(MatchesRegex(items)));
+    EXPECT_THAT(browsed.Boxes, ElementsAre(testing::Field(&TBox::Caption, "FERTIG")));
+    EXPECT_EQ(browsed.ExitCode, 0);
+
+    TTree expected = Files;
+    expected["Briefe/1-link.txt"] = Files.at("1.txt");
+    EXPECT_EQ(TreeOf(Drives / "d"), expected);
+    const TOutcome direct = RunDirect("a.tar", "out", {});
+    EXPECT_THAT(direct.Boxes, IsEmpty());
+    EXPECT_EQ(direct.ExitCode, 0);
+    EXPECT_EQ(TreeOf("out"), expected);
+}
+
+TEST_F(Restore, DirectModeNamesAHardLinkThatCannotBeFollowedAndRestoresTheRest) {
+    Shell("cd data && ln 1.txt 3.txt && tar -cf ../a.tar 1.txt 3.txt 2.txt && tar -f ../a.tar --delete 1.txt");
+    const TOutcome outcome = RunDirect("a.tar", "out", {"box", "read sb", "close"});
+    EXPECT_THAT(outcome.Boxes, ElementsAre(kNotRestored));
+    EXPECT_THAT(outcome.Readings, ElementsAre("Entpacken fehlgeschlagen: Harter Link \"3.txt\": Vor dem Link steht "
+                                              "kein Eintrag dieses Namens: \"1.txt\""));
+    EXPECT_EQ(outcome.ExitCode, 1);
+    EXPECT_EQ(TreeOf("out"), (TTree{{"2.txt", "second"}}));
+}
+
 TEST_F(Restore, BrowsingLeadsFromAFolderToADrive) {
     PutTree(DriveC / "backup", {{"alt/A.ZIP", ContentOf("a.zip")}, {"alt/notes.txt", ""}});
     const TOutcome outcome =

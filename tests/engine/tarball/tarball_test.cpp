@@ -118,12 +118,132 @@ TEST_F(Tarball, ACompressedFileIsOneItem) {
     }
 }
 
-TEST_F(Tarball, LinksAndEscapingNamesFailAloud) {
+TEST_F(Tarball, SymbolicLinksAndEscapingNamesFailAloud) {
     Shell("cd src && ln -s /etc link && ln big hard && bsdtar -P -cf ../a.tar link big hard ../src/empty");
     Open("a.tar")->ExtractFiles(u"*.*");
-    const int unsupported = ETarBadOp().ErrorCode;
-    EXPECT_THAT(Failures, ElementsAre(Pair("link", unsupported), Pair("hard", unsupported), Pair("../src/empty", 0)));
-    EXPECT_EQ(TreeOf("out"), (TTree{{"big", Content.at("big")}}));
+    EXPECT_THAT(Failures, ElementsAre(Pair("link", ETarBadOp().ErrorCode), Pair("../src/empty", 0)));
+    EXPECT_EQ(TreeOf("out"), (TTree{{"big", Content.at("big")}, {"hard", Content.at("big")}}));
+}
+
+TEST_F(Tarball, HardLinksGetTheDataOfTheEntryThatTheyName) {
+    // Whichever name of a file comes first holds the data; long and non-UTF-8 names take each format's detours.
+    const std::string first = "sub/" + std::string(150, 'n');
+    const std::string second = "other/" + std::string(150, 'm');
+    PutTree("linked", {{"big", SampleText(70'000)},
+                       {"sub/größe.txt", Content.at("sub/größe.txt")},
+                       {"lat\xE9n", "Latin-1"},
+                       {first, "long"},
+                       {"empty", ""}});
+    Shell(
+        "cd linked && mkdir other && ln big hard && ln sub/größe.txt other/größe && ln lat?n \"other/$(echo lat?n)2\" "
+        "&& ln " +
+        first + " " + second + " && ln empty other/empty");
+    const TTree expected = TreeOf("linked");
+    PutFile("out/hard", "old");  // replaced as any other file would be
+
+    const auto python = [](const std::string& format) {
+        return "python3 -c 'import os, tarfile\nwith tarfile.open(\"../a.tar\", \"w\", format=tarfile." + format +
+               ") as t: [t.add(n) for n in sorted(os.listdir())]'";
+    };
+    const std::pair<std::string, std::string> producers[] = {
+        {"a.tar", "tar -cf ../a.tar ."},
+        {"a.tar", "tar --format=gnu -cf ../a.tar ."},
+        {"a.tar", "tar --format=pax -cf ../a.tar ."},
+        {"a.tgz", "tar --format=pax -czf ../a.tgz ."},
+        {"a.tar", "bsdtar -cf ../a.tar ."},
+        {"a.tbz", "bsdtar -cjf ../a.tbz ."},
+        {"a.tar", python("PAX_FORMAT")},
+        {"a.tar", python("GNU_FORMAT")},
+    };
+    for (const auto& [name, command] : producers) {
+        Shell("rm -f a.t* && cd linked && " + command);
+        ASSERT_THAT(Shell("bsdtar -tvf " + name + " 2>/dev/null || true"), testing::HasSubstr(" link to ")) << command;
+        const auto archive = Open(name);
+        for (const TArchiveItem& item : archive->ItemList()) {
+            if (item.IsDirectory()) continue;
+            EXPECT_EQ(item.UncompressedSize(), fs::file_size(Work / "linked" / ToUtf8(item.FileName()))) << command;
+        }
+        archive->TagItems(u"*");
+        archive->TestTaggedItems();
+        archive->ExtractFiles(u"*.*");
+        EXPECT_EQ(TreeOf("out"), expected) << command;
+        EXPECT_THAT(std::exchange(Failures, {}), IsEmpty()) << command;
+    }
+}
+
+TEST_F(Tarball, AHardLinkThatCannotBeFollowedFailsAloneAndLeavesTheOldFile) {
+    PutFile("make.py", R"(import io, sys, tarfile
+def entry(name, kind=tarfile.REGTYPE, link="", data=b""):
+    info = tarfile.TarInfo(name)
+    info.type, info.linkname, info.size = kind, link, len(data)
+    t.addfile(info, io.BytesIO(data))
+with tarfile.open("a.tar", "w", format=tarfile.GNU_FORMAT) as t:
+    entry("a", data=b"first")
+    entry("folder", tarfile.DIRTYPE)
+    entry("sym", tarfile.SYMTYPE, "a")
+    for name, target in [("self", "self"), ("ahead", "later"), ("missing", "nothing"), ("absolute", "/a"),
+                         ("climbing", "folder/../../a"), ("tofolder", "folder"), ("tosym", "sym"),
+                         ("chained", "missing"), ("good", "./a"), ("goodchain", "folder/../good")]:
+        entry(name, tarfile.LNKTYPE, target)
+    entry("later", data=b"second")
+    entry("a", data=b"again")
+    entry("fresh", tarfile.LNKTYPE, "a")
+)");
+    Shell("python3 make.py");
+    PutFile("out/missing", "old");
+    const auto archive = Open("a.tar");
+    std::vector<std::string> messages;
+    archive->OnProcessItemFailure = [&](TEventSender&, TArchiveItem&, TProcessType, TErrorClass, int) {
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            messages.emplace_back(error.what());
+        }
+    };
+    archive->ExtractFiles(u"*.*");
+    EXPECT_THAT(
+        messages,
+        ElementsAre(
+            ETarBadOp().what(), R"(Harter Link "self": Das Ziel ist der Link selbst: "self")",
+            R"(Harter Link "ahead": Vor dem Link steht kein Eintrag dieses Namens: "later")",
+            R"(Harter Link "missing": Vor dem Link steht kein Eintrag dieses Namens: "nothing")",
+            R"(Harter Link "absolute": Der gespeicherte Name führt aus dem Zielverzeichnis hinaus: "/a")",
+            R"(Harter Link "climbing": Der gespeicherte Name führt aus dem Zielverzeichnis hinaus: "folder/../../a")",
+            R"(Harter Link "tofolder": Das Ziel ist keine Datei: "folder")",
+            R"(Harter Link "tosym": Das Ziel ist keine Datei: "sym")",
+            R"(Harter Link "chained": Das Ziel ist ein Link, dem nicht zu folgen ist: "missing")"));
+    EXPECT_EQ(TreeOf("out"), (TTree{{"a", "again"},
+                                    {"folder/", ""},
+                                    {"good", "first"},
+                                    {"goodchain", "first"},
+                                    {"later", "second"},
+                                    {"fresh", "again"},
+                                    {"missing", "old"}}));
+}
+
+TEST_F(Tarball, AHardLinkWithDataOfItsOwnGetsThatData) {
+    // pax lets a hard link carry its file's data; bsdtar then gives it to both names, GNU tar to neither.
+    Shell(R"(python3 -c 'import io, tarfile
+with tarfile.open("a.tar", "w", format=tarfile.PAX_FORMAT) as t:
+    a = tarfile.TarInfo("a"); a.size = 5; t.addfile(a, io.BytesIO(b"first"))
+    b = tarfile.TarInfo("b"); b.type, b.linkname, b.size = tarfile.LNKTYPE, "a", 3
+    b.pax_headers = {"hdrcharset": "BINARY"}; t.addfile(b, io.BytesIO(b"own"))')");
+    const auto archive = Open("a.tar");
+    EXPECT_EQ(archive->ItemList().Items(1).UncompressedSize(), 3);
+    archive->ExtractFiles(u"*.*");
+    EXPECT_EQ(TreeOf("out"), (TTree{{"a", "first"}, {"b", "own"}}));
+    EXPECT_THAT(Failures, IsEmpty());
+}
+
+TEST_F(Tarball, AHardLinkStaysOneAndIsFollowedAnewAfterASave) {
+    Shell("cd src && ln big hard && tar -cf ../a.tar empty big hard");
+    const auto archive = Open("a.tar");
+    archive->DeleteAt(0);  // moves the entry that holds the data
+    archive->Save();
+    archive->ExtractFiles(u"*.*");
+    EXPECT_EQ(TreeOf("out"), (TTree{{"big", Content.at("big")}, {"hard", Content.at("big")}}));
+    EXPECT_THAT(Failures, IsEmpty());
+    EXPECT_THAT(Shell("bsdtar -tvf a.tar"), testing::HasSubstr(" hard link to big\n"));
 }
 
 TEST_F(Tarball, HolesOfASparseFileAreZeros) {
