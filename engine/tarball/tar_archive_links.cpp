@@ -37,7 +37,7 @@ std::optional<Text> PlaceOf(const TTarItem& item) {
 }
 
 // A link to a link gets what that one got, so a chain of them ends at the data at once.
-void Follow(TTarItem& link, const TEntriesByPlace& earlier) {
+void Follow(TTarItem& link, const std::optional<Text>& place, const TEntriesByPlace& earlier) {
     Text target;
     try {
         target = SafeRelativeTargetOf(link.LinkTarget);
@@ -45,7 +45,7 @@ void Follow(TTarItem& link, const TEntriesByPlace& earlier) {
         link.LinkFault = FaultOf(link, error.what());
         return;
     }
-    if (target == PlaceOf(link)) {
+    if (target == place) {
         link.LinkFault = FaultOf(link, kNamesItself, link.LinkTarget);
         return;
     }
@@ -83,11 +83,12 @@ void TTarArchive::LinkHardLinks() {
     for (int index = 0; index < Count(); ++index) {
         TTarItem& item = ItemAt(index);
         if (item.StoredIndex == TTarItem::kNotStored) continue;
+        const std::optional<Text> place = PlaceOf(item);
         if (item.Kind == TEntryKind::HardLink) {
             item.SetUncompressedSize(0);
-            Follow(item, earlier);
+            Follow(item, place, earlier);
         }
-        if (const std::optional<Text> place = PlaceOf(item)) earlier[*place] = &item;
+        if (place) earlier[*place] = &item;
     }
 }
 
