@@ -52,7 +52,12 @@ void TTarArchive::ReadItems() {
     DoArchiveProgress(kAllDone, abort);
 }
 
-TTarStreamHelper& TTarArchive::Reader() { return FReader ? *FReader : FReader.emplace(Unpacked(), Framing()); }
+// Only the archive's own stream can be read anywhere; a decompressor reads on from its start.
+TTarStreamHelper& TTarArchive::Reader() {
+    if (FReader) return *FReader;
+    TStream& plain = Unpacked();
+    return FReader.emplace(plain, Framing(), &plain == &Stream() ? TAccess::Random : TAccess::Sequential);
+}
 
 TTarStreamHelper& TTarArchive::ReaderAt(int storedIndex) {
     if (!Reader().SeekItem(storedIndex)) throw ETarInvalid();

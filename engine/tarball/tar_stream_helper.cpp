@@ -58,12 +58,16 @@ int AbandonWriter(archive* handle) {
 
 }  // namespace
 
-TTarStreamHelper::TTarStreamHelper(TStream& stream, TFraming framing)
-    : TArchiveStreamHelper(stream), FFraming(framing), FBlock(kBlockSize) {}
+TTarStreamHelper::TTarStreamHelper(TStream& stream, TFraming framing, TAccess access)
+    : TArchiveStreamHelper(stream), FFraming(framing), FAccess(access), FBlock(kBlockSize) {}
 
-void TTarStreamHelper::ReadHeader() {
-    FStream.SetPosition(0);
-    FIndex = -1;
+void TTarStreamHelper::ReadHeader() { ReadFrom(0, 0); }
+
+// The entry whose first header begins at `position` is to be found as the one of that index.
+void TTarStreamHelper::ReadFrom(std::int64_t position, int index) {
+    FStream.SetPosition(position);
+    FOrigin = position;
+    FIndex = index - 1;
     if (FFraming == TFraming::None) return;
     Open(archive_read_new(), archive_read_free);
     Checked(archive_read_support_format_tar(FHandle.get()));
@@ -90,14 +94,50 @@ bool TTarStreamHelper::FindNextItem() {
     }
     Header = HeaderOf(FEntry);
     LinkTarget = NameOf(archive_entry_hardlink(FEntry));
-    ++FIndex;
+    // Every entry before this one is known, as reading begins only at the start or at a known entry.
+    if (++FIndex == std::ssize(FStarts) && FAccess == TAccess::Random) {
+        FStarts.push_back({FOrigin + archive_read_header_position(FHandle.get()), Digest()});
+    }
     return true;
 }
 
 bool TTarStreamHelper::SeekItem(int index) {
-    bool found = index >= 0 && ((FIndex >= 0 && FIndex < index) || FindFirstItem());
+    bool found = index >= 0 && (IsJustAhead(index) || Enter(index));
     while (found && FIndex < index) found = FindNextItem();
     return found;
+}
+
+// Reading on reads all that lies in between, where beginning anew reads a block.
+bool TTarStreamHelper::IsJustAhead(int index) {
+    return FIndex >= 0 && FIndex < index &&
+           (index >= std::ssize(FStarts) || FStarts[index].Position <= FStream.Position() + std::ssize(FBlock));
+}
+
+// A header may change how the entries after it read, as a pax global header can: an entry that reads otherwise from
+// its own first header, or not at all, is read from the start.
+bool TTarStreamHelper::Enter(int index) {
+    if (index < std::ssize(FStarts)) {
+        const TEntryStart start = FStarts[index];
+        try {
+            ReadFrom(start.Position, index);
+            if (FindNextItem() && Digest() == start.Digest) return true;
+        } catch (const ETarInvalid&) {
+        }
+    }
+    return FindFirstItem();
+}
+
+// Of all that the current entry's headers say and that its reading goes by.
+std::size_t TTarStreamHelper::Digest() const {
+    std::size_t digest = std::hash<Text>()(Header.Name);
+    const std::size_t parts[] = {std::hash<Text>()(LinkTarget),
+                                 static_cast<std::size_t>(Header.Kind),
+                                 static_cast<std::size_t>(Header.Size),
+                                 static_cast<std::size_t>(Header.ModifiedAt),
+                                 Header.Mode,
+                                 static_cast<std::size_t>(archive_entry_sparse_count(FEntry))};
+    for (const std::size_t part : parts) digest ^= part + 0x9e3779b97f4a7c15 + (digest << 6) + (digest >> 2);
+    return digest;
 }
 
 void TTarStreamHelper::ExtractItemData(TStream& target) {

@@ -1,9 +1,11 @@
 // Headers and data of a tar stream, by way of libarchive. Damage raises ETarInvalid; the stream's own errors pass
-// through. Going back to an earlier item rewinds the stream and reads it again.
+// through. Going back to an item, or far ahead, begins reading at the item's first header where the stream can be read
+// anywhere; behind a decompressor, going back reads the stream again from its start.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/archive/stream_helper.h"
 #include "platform/callback_barrier.h"
@@ -17,6 +19,11 @@ namespace zep {
 enum class TFraming {
     Tar,
     None,  // the whole stream is the data of one item, which has no header
+};
+
+enum class TAccess {
+    Sequential,  // on from the start only, as a decompressor reads
+    Random,      // from any position, as a file is read
 };
 
 // A hard link has no data of its own: it names an earlier entry, whose data it shares. One that does carry data,
@@ -33,7 +40,7 @@ struct TEntryHeader {
 
 class TTarStreamHelper final : public TArchiveStreamHelper {
 public:
-    TTarStreamHelper(TStream& stream, TFraming framing);
+    TTarStreamHelper(TStream& stream, TFraming framing, TAccess access = TAccess::Sequential);
 
     void ReadHeader() override;
     void ReadTail() override;
@@ -57,19 +64,32 @@ public:
 private:
     using TEntry = std::unique_ptr<archive_entry, void (*)(archive_entry*)>;
 
+    // Where an entry's first header begins, and a digest of what reading from the start found there.
+    struct TEntryStart {
+        std::int64_t Position;
+        std::size_t Digest;
+    };
+
     static std::ptrdiff_t ReadBlock(archive* handle, void* helper, const void** block);
     static std::ptrdiff_t WriteBlock(archive* handle, void* helper, const void* block, std::size_t size);
 
+    void ReadFrom(std::int64_t position, int index);
+    bool Enter(int index);
+    bool IsJustAhead(int index);
+    std::size_t Digest() const;
     void Open(archive* handle, int (*release)(archive*));
     std::ptrdiff_t Checked(std::ptrdiff_t result);
     void WriteEntry(const TEntry& entry, TextView name, const std::function<void(TStream& data)>& writeData);
 
     TFraming FFraming;
+    TAccess FAccess;
     TBytes FBlock;
     TCallbackBarrier FBarrier;
     std::unique_ptr<archive, int (*)(archive*)> FHandle{nullptr, nullptr};
-    archive_entry* FEntry = nullptr;  // the handle's
-    int FIndex = -1;                  // of the current item
+    archive_entry* FEntry = nullptr;   // the handle's
+    int FIndex = -1;                   // of the current item
+    std::int64_t FOrigin = 0;          // where the handle began to read
+    std::vector<TEntryStart> FStarts;  // of the entries found so far, with random access
 };
 
 }  // namespace zep

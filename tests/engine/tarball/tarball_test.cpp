@@ -16,6 +16,25 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
+// Counts what is read through it.
+class TCountingStream final : public TStream {
+public:
+    explicit TCountingStream(TStream& data) : FData(data) {}
+
+    std::size_t Read(std::span<std::byte> buffer) override {
+        const std::size_t count = FData.Read(buffer);
+        BytesRead += static_cast<std::int64_t>(count);
+        return count;
+    }
+    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override { return FData.Seek(offset, origin); }
+    std::int64_t Size() override { return FData.Size(); }
+
+    std::int64_t BytesRead = 0;
+
+private:
+    TStream& FData;
+};
+
 class Tarball : public TSandboxTest {
 protected:
     Tarball() {
@@ -168,6 +187,69 @@ TEST_F(Tarball, HardLinksGetTheDataOfTheEntryThatTheyName) {
         archive->ExtractFiles(u"*.*");
         EXPECT_EQ(TreeOf("out"), expected) << command;
         EXPECT_THAT(std::exchange(Failures, {}), IsEmpty()) << command;
+    }
+}
+
+TEST_F(Tarball, GoingBackReadsTheEntryAloneWithAllThatItsHeadersSay) {
+    // Each entry that a reader may go back to sits behind a filler that reading from the start would pay for, and
+    // has headers before its main one: long names, pax records, a sparse map, or a pax global header ahead of it.
+    const std::string longName = "sub/" + std::string(150, 'n');
+    const std::string longLink = "links/" + std::string(120, 'k');
+    PutTree("linked", {{"filler0", RandomData(1 << 20, 1)},
+                       {longName, SampleText(5000)},
+                       {"filler1", RandomData(1 << 20, 2)},
+                       {"größe.txt", SampleText(3000, 2)},
+                       {"filler2", RandomData(1 << 20, 3)},
+                       {"filler3", RandomData(1 << 20, 4)},
+                       {"plain", "plain"}});
+    Shell(
+        "cd linked && truncate -s 300000 holes && echo x >>holes && truncate -s 600000 holes && mkdir links && "
+        "ln holes links/holes && ln plain " +
+        longLink + " && ln größe.txt links/größe && ln " + longName + " links/long && ln filler1 links/filler1");
+    // The links come last, in an order of their own.
+    PutFile("order", "filler0\n" + longName + "\nfiller1\ngröße.txt\nfiller2\nholes\nfiller3\nplain\nlinks/holes\n" +
+                         longLink + "\nlinks/größe\nlinks/long\nlinks/filler1\n");
+    const TTree expected = TreeOf("linked");
+    // Global headers at the start and, with Python, in the middle.
+    const std::string python = R"(python3 -c 'import io, tarfile
+with tarfile.open("../a.tar", "w", format=tarfile.PAX_FORMAT, pax_headers={"comment": "first"}) as t:
+    for number, name in enumerate(open("../order").read().split()):
+        t.add(name, recursive=False)
+        if number == 4:
+            later = tarfile.TarInfo("later"); later.type, later.size = tarfile.XGLTYPE, 17
+            t.addfile(later, io.BytesIO(b"17 comment=later\n"))')";
+    const std::string producers[] = {
+        "tar --format=gnu -S --no-recursion -T ../order -cf ../a.tar",
+        "tar --format=pax -S --pax-option=comment=first --no-recursion -T ../order -cf ../a.tar",
+        "tar --format=pax -S --sparse-version=0.1 --no-recursion -T ../order -cf ../a.tar",
+        "bsdtar -n -T ../order -cf ../a.tar",
+        python,
+    };
+    constexpr std::int64_t kReadingAround = 512 << 10;  // less than a filler
+    for (const std::string& command : producers) {
+        Shell("rm -rf a.tar out && mkdir out && cd linked && " + command);
+        Open("a.tar")->ExtractFiles(u"*.*");
+        EXPECT_TRUE(TreeOf("out") == expected) << command;
+        EXPECT_THAT(std::exchange(Failures, {}), IsEmpty()) << command;
+
+        TMemoryStream data(AsBytes(ContentOf("a.tar")));
+        TCountingStream counted(data);
+        TTarArchive archive(counted, u"a.tar");
+        archive.Load();
+        std::vector<int> backAndForth;  // each step goes back, or far ahead
+        for (int low = 0, high = archive.Count() - 1; low <= high; ++low, --high) {
+            backAndForth.push_back(high);
+            if (low < high) backAndForth.push_back(low);
+        }
+        for (const int index : backAndForth) {
+            const TArchiveItem& item = archive.ItemList().Items(index);
+            const std::string name = ToUtf8(item.FileName());
+            TMemoryStream extracted;
+            counted.BytesRead = 0;
+            archive.ExtractToStream(item.FileName(), &extracted);
+            EXPECT_TRUE(AsChars(extracted.Bytes()) == expected.at(name)) << name << " by " << command;
+            EXPECT_LE(counted.BytesRead, item.UncompressedSize() + kReadingAround) << name << " by " << command;
+        }
     }
 }
 
