@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/limits.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -61,15 +62,15 @@ int CopyAccessList(const std::string& native, int handle) {
     return 0;
 }
 
-// Makes the rename itself durable. Failing here is no reason to alarm anyone: either version is complete.
-void FlushFolder(const std::string& native) {
+}  // namespace
+
+// Failing here is no reason to alarm anyone: either version is complete.
+void TFileReplacement::FlushFolder(const std::string& native) {
     const int folder = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;
     ::fsync(folder);
     ::close(folder);
 }
-
-}  // namespace
 
 TFileReplacement::TFileReplacement(TextView target, TLinkPolicy links)
     : FTarget(PlaceOf(target, links)),
@@ -94,6 +95,28 @@ void TFileReplacement::Seal() {
     FSealed = true;
 }
 
+void TFileReplacement::SealWithoutWaiting() {
+    InheritPermissions();
+    FStream.Close();
+    FSealed = true;
+}
+
+std::optional<dev_t> TFileReplacement::Device() const {
+    struct stat status {};
+    if (::fstat(FStream.FHandle, &status) != 0) return std::nullopt;
+    return status.st_dev;
+}
+
+std::optional<std::int64_t> TFileReplacement::FileSystemType() const {
+    struct statfs system {};
+    if (::fstatfs(FStream.FHandle, &system) != 0) return std::nullopt;
+    return system.f_type;
+}
+
+int TFileReplacement::DuplicateHandle() const { return ::fcntl(FStream.FHandle, F_DUPFD_CLOEXEC, 0); }
+
+EWriteError TFileReplacement::FlushFailure(int reason) const { return FStream.WriteFailure(reason); }
+
 void TFileReplacement::Commit() {
     CommitWithoutWaiting();
     FlushFolder(NativePath(FolderPart(FTarget)));
@@ -101,6 +124,10 @@ void TFileReplacement::Commit() {
 
 void TFileReplacement::CommitWithoutWaiting() {
     if (!FSealed) Seal();
+    Rename();
+}
+
+void TFileReplacement::Rename() {
     RenameFile(FTemporary, FTarget);
     FCommitted = true;
 }
@@ -115,6 +142,7 @@ void TFileReplacement::InheritPermissions() {
     }
     mode_t permissions = replaces ? old.st_mode & ACCESSPERMS : PermissionsOfNewFiles();
     if (FReadOnly) permissions &= ~(S_IWUSR | S_IWGRP | S_IWOTH);
+    if (FWritable && !FReadOnly) permissions |= S_IWUSR;
     const auto call = [&] {
         return replaces && CopyAccessList(target, FStream.FHandle) != 0 ? -1 : ::fchmod(FStream.FHandle, permissions);
     };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
+
 #include "platform/file_stream.h"
 #include "platform/text.h"
 
@@ -28,6 +32,9 @@ public:
     // The new file is to have no write bits, whatever the old one had.
     void MakeReadOnly() { FReadOnly = true; }
 
+    // Or its owner may write to it, whatever the old one allowed.
+    void MakeWritable() { FWritable = true; }
+
     // For content whose name is known only at the end. Answers false, and changes nothing, when the new target lies
     // in another folder.
     bool Redirect(TextView target, TLinkPolicy links = TLinkPolicy::Follow);
@@ -44,12 +51,26 @@ public:
     void CommitWithoutWaiting();
 
 private:
+    friend class TReplacementBatch;
+
+    // Makes the renames in a native folder durable.
+    static void FlushFolder(const std::string& native);
+
     void InheritPermissions();
+    void Rename();
+
+    // For a batch, which waits for the disk itself.
+    std::optional<dev_t> Device() const;
+    std::optional<std::int64_t> FileSystemType() const;  // the magic number of statfs
+    int DuplicateHandle() const;                         // on the same open file as the stream's
+    void SealWithoutWaiting();
+    EWriteError FlushFailure(int reason) const;
 
     Text FTarget;
     Text FTemporary;
     TFileStream FStream;
     bool FReadOnly = false;
+    bool FWritable = false;
     bool FSealed = false;
     bool FCommitted = false;
 };

@@ -137,6 +137,8 @@ void TFileStream::Flush() {
     }
 }
 
+EWriteError TFileStream::WriteFailure(int reason) const { return EWriteError(kCannotWrite, FName, reason); }
+
 void TFileStream::Close() {
     if (FHandle < 0) return;
     // The handle is gone after close whatever it answers, so an interrupted close is not repeated.

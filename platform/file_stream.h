@@ -9,6 +9,8 @@
 
 namespace zep {
 
+class EWriteError;
+
 enum class TFileMode {
     Read,           // an existing file, or EFOpenError
     ReadWrite,      // the same
@@ -45,6 +47,9 @@ public:
 
 private:
     friend class TFileReplacement;
+
+    // What a failed write, flush or close of this file raises.
+    EWriteError WriteFailure(int reason) const;
 
     std::size_t ReadFromSystem(std::span<std::byte> buffer);
     std::span<const std::byte> BytesReadAhead() const;

@@ -16,6 +16,7 @@
 #include "platform/command_line.h"
 #include "platform/file_stream.h"
 #include "platform/path.h"
+#include "platform/replacement_batch.h"
 
 namespace zep {
 
@@ -70,6 +71,9 @@ public:
 
     // Ends with the exception of the first item that fails.
     void TestTaggedItems();
+
+    // Where files that a loop over the items replaces wait to take their places together, while it runs.
+    TReplacementBatch* Replacements() const { return FReplacements; }
 
     virtual void Add(std::unique_ptr<TArchiveItem> item);
 
@@ -173,6 +177,7 @@ private:
     int SaveIfPending(int index);
 
     void ProcessInOrder(const TItemFilter& selected, const std::function<void(int index)>& process);
+    void ExtractInOrder(const TItemFilter& selected);
     void ExtractOne(int index, TextView newName, Text& readyFolder);
     bool BuildTargetName(const TArchiveItem& item, TextView newName, Text& target, Text& readyFolder);
     void PrepareFolder(const Text& folder) const;
@@ -197,6 +202,7 @@ private:
     std::int64_t FSpanningThreshold = 0;
     bool FLogging = false;
     std::unique_ptr<TArchiveLog> FLog;
+    TReplacementBatch* FReplacements = nullptr;
 };
 
 }  // namespace zep

@@ -6,6 +6,7 @@
 #include "engine/base/percentage.h"
 #include "platform/errors.h"
 #include "platform/name_lookup.h"
+#include "platform/scope_exit.h"
 
 namespace zep {
 
@@ -17,13 +18,40 @@ void TArchive::ExtractFilesEx(TextView fileMask, TextView exclusionMask) {
     const auto selected = [&](const TArchiveItem& item) {
         return matches(item) && (ExtractOptions.Has(eoCreateDirs) || !item.IsDirectory());
     };
-    Text readyFolder;
-    ProcessInOrder(selected, [&](int index) { ExtractOne(index, {}, readyFolder); });
+    ExtractInOrder(selected);
 }
 
-void TArchive::ExtractTaggedItems() {
+void TArchive::ExtractTaggedItems() { ExtractInOrder(&TArchiveItem::Tagged); }
+
+// The batch is committed before an item that would not fit, at the end, and when the loop is cancelled or ends
+// in a failure: what is whole takes its place, and the rest stays as it was.
+void TArchive::ExtractInOrder(const TItemFilter& selected) {
+    TReplacementBatch batch;
+    std::vector<TArchiveList::TBookmark> owners;  // the item of each successor in the batch
+    const auto commit = [&] {
+        const TScopeExit forget([&] { owners.clear(); });
+        batch.Commit([&](std::size_t entry, const std::exception& error) {
+            if (const int index = FItemList.IndexOf(owners[entry]); index >= 0) {
+                ReportFailure(FItemList.Items(index), ptExtract, error);
+            }
+        });
+    };
+    FReplacements = &batch;
+    const TScopeExit detach([this] { FReplacements = nullptr; });
+
     Text readyFolder;
-    ProcessInOrder(&TArchiveItem::Tagged, [&](int index) { ExtractOne(index, {}, readyFolder); });
+    try {
+        ProcessInOrder(selected, [&](int index) {
+            if (!batch.HasRoomFor(FItemList.Items(index).UncompressedSize())) commit();
+            const TArchiveList::TBookmark owner = FItemList.BookmarkAt(index);
+            ExtractOne(index, {}, readyFolder);
+            owners.resize(batch.Count(), owner);
+        });
+    } catch (...) {
+        commit();
+        throw;
+    }
+    commit();
 }
 
 void TArchive::TestTaggedItems() {

@@ -9,12 +9,13 @@
 
 namespace zep {
 
-TExtractionTarget::TExtractionTarget(TextView path) : FPath(path) {
+TExtractionTarget::TExtractionTarget(TextView path, TReplacementBatch* batch) : FPath(path), FBatch(batch) {
     try {
         FNewFile.emplace(path, TFileMode::CreateNew);
     } catch (const EFCreateError& error) {
         if (error.ErrorCode != EEXIST) throw;
-        FReplacement.emplace(path, TLinkPolicy::Replace);
+        FReplacement = std::make_unique<TFileReplacement>(path, TLinkPolicy::Replace);
+        FReplaces = true;
     }
 }
 
@@ -28,16 +29,22 @@ void TExtractionTarget::Commit(const TArchiveItem& item) {
     } catch (const EInOutError&) {
         // The data is worth having without its date.
     }
-    if (FReplacement) {
-        FReplacement->CommitWithoutWaiting();
-    } else {
-        FNewFile->Close();
-    }
-    FCommitted = true;
-
-    // A new file is writable as it is; one that replaces another has inherited that file's flag.
     const std::uint32_t attributes = item.NativeFileAttributes();
-    if (FReplacement || (attributes & kAttrReadOnly) != 0) ApplyFileAttributes(FPath, attributes);
+    if (FReplaces) {
+        // The successor would inherit the old file's flag.
+        if ((attributes & kAttrReadOnly) != 0) {
+            FReplacement->MakeReadOnly();
+        } else {
+            FReplacement->MakeWritable();
+        }
+        if (!FBatch || !FBatch->Add(FReplacement)) FReplacement->CommitWithoutWaiting();
+        FCommitted = true;
+        return;
+    }
+    FNewFile->Close();
+    FCommitted = true;
+    // A new file is writable as it is.
+    if ((attributes & kAttrReadOnly) != 0) ApplyFileAttributes(FPath, attributes);
 }
 
 void ExtractFolder(const TArchiveItem& item, TextView path) {

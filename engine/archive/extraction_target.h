@@ -1,10 +1,12 @@
 // The one way by which an item of any format reaches the disk.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/archive/archive_item.h"
 #include "platform/file_replacement.h"
+#include "platform/replacement_batch.h"
 
 namespace zep {
 
@@ -12,8 +14,9 @@ namespace zep {
 // removed again, and a file or link that has the name is not touched before Commit puts the new file in its place.
 class TExtractionTarget {
 public:
-    // Raises EFCreateError.
-    explicit TExtractionTarget(TextView path);
+    // Raises EFCreateError. A file that exists gives way through the batch, if there is one: then its successor
+    // takes its place only when the batch is committed.
+    explicit TExtractionTarget(TextView path, TReplacementBatch* batch = nullptr);
     TExtractionTarget(const TExtractionTarget&) = delete;
     TExtractionTarget& operator=(const TExtractionTarget&) = delete;
     ~TExtractionTarget();
@@ -21,7 +24,7 @@ public:
     TFileStream& Stream() { return FReplacement ? FReplacement->Stream() : *FNewFile; }
 
     // Whether Commit would do away with something, which doubtful data must never do.
-    bool Replaces() const { return FReplacement.has_value(); }
+    bool Replaces() const { return FReplaces; }
 
     // Closes and keeps the file. It gets the item's date and read-only flag as far as the file system allows.
     void Commit(const TArchiveItem& item);
@@ -29,7 +32,9 @@ public:
 private:
     Text FPath;
     std::optional<TFileStream> FNewFile;  // nothing can be lost here, so it is written in place and not flushed
-    std::optional<TFileReplacement> FReplacement;
+    std::unique_ptr<TFileReplacement> FReplacement;
+    TReplacementBatch* FBatch;
+    bool FReplaces = false;
     bool FCommitted = false;
 };
 

@@ -54,7 +54,7 @@ void ExtractItemToFile(TArchive& sender, TArchiveItem& item, TextView newName) {
     if (item.IsDirectory()) return ExtractFolder(item, newName);
 
     const std::unique_ptr<TStream> data = OpenItemDataStream(archive, zipItem);
-    TExtractionTarget target(newName);
+    TExtractionTarget target(newName, archive.Replacements());
     try {
         const bool isSound = DecodeItemData(archive, zipItem, *data, target.Stream());
         if (isSound || !target.Replaces()) target.Commit(item);

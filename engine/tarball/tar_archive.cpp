@@ -68,7 +68,7 @@ void TTarArchive::ExtractItemAt(int index, TextView newName) {
     const TTarItem& item = ItemAt(index);
     if (item.IsDirectory()) return ExtractFolder(item, newName);
     try {
-        TExtractionTarget target(newName);
+        TExtractionTarget target(newName, Replacements());
         ExtractItemToStreamAt(index, &target.Stream());
         target.Commit(item);
     } catch (const EUserAbort&) {
