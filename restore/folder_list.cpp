@@ -35,23 +35,28 @@ void TFolderList::Refill() {
     if (!isVisible()) return;
     clear();
     if (const Text parent = ParentFolder(FFolder); parent != FFolder) {
-        AddEntry(u" Ebene höher", JoinPath(parent, u""), QStyle::SP_FileDialogToParent);
+        AddEntry(u" Ebene höher", JoinPath(parent, u""), style()->standardIcon(QStyle::SP_FileDialogToParent));
     }
     try {
         const std::vector<TFolderEntry> entries = ListFolder(FFolder);
+        // The style makes a new picture on each call, at a cost in time and memory that a folder of years of
+        // backups multiplies; the entries of one kind share theirs.
+        const QIcon folderPicture = style()->standardIcon(QStyle::SP_DirIcon);
+        const QIcon filePicture = style()->standardIcon(QStyle::SP_FileIcon);
         for (const auto& [name, status] : entries) {
-            if (status.IsFolder()) AddEntry(name, FFolder + name + u'\\', QStyle::SP_DirIcon);
+            if (status.IsFolder()) AddEntry(name, FFolder + name + u'\\', folderPicture);
         }
         for (const auto& [name, status] : entries) {
-            if (!status.IsFolder() && FileMatchesMask(name, FMask)) AddEntry(name, FFolder + name, QStyle::SP_FileIcon);
+            if (!status.IsFolder() && FileMatchesMask(name, FMask)) AddEntry(name, FFolder + name, filePicture);
         }
     } catch (const EInOutError& error) {
-        AddEntry(FromUtf8(SystemErrorMessage(error.ErrorCode)), u"", QStyle::SP_MessageBoxWarning);
+        AddEntry(FromUtf8(SystemErrorMessage(error.ErrorCode)), u"",
+                 style()->standardIcon(QStyle::SP_MessageBoxWarning));
     }
 }
 
-void TFolderList::AddEntry(TextView caption, TextView path, QStyle::StandardPixmap picture) {
-    auto* entry = new QListWidgetItem(style()->standardIcon(picture), ToQString(caption), this);
+void TFolderList::AddEntry(TextView caption, TextView path, const QIcon& picture) {
+    auto* entry = new QListWidgetItem(picture, ToQString(caption), this);
     entry->setData(Qt::UserRole, ToQString(path));
 }
 

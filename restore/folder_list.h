@@ -21,7 +21,7 @@ protected:
 
 private:
     void Refill();
-    void AddEntry(TextView caption, TextView path, QStyle::StandardPixmap picture);
+    void AddEntry(TextView caption, TextView path, const QIcon& picture);
 
     Text FFolder = u"c:\\";
     Text FMask = u"*.*";

@@ -69,9 +69,8 @@ QWidget* TFRestore::BuildArchivePanel() {
     z = NewDisplayField("z", "c:\\");
     Label4 = NewLabel("Label4", "Laufwerk für Rücksicherung:");
     cbdr = NewControl<QComboBox>("cbdr");
-    for (const char16_t letter : DriveLetters()) {
-        cbdr->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), QString(QChar(letter)) + ':');
-    }
+    const QIcon drivePicture = style()->standardIcon(QStyle::SP_DriveHDIcon);  // made anew on each call
+    for (const char16_t letter : DriveLetters()) cbdr->addItem(drivePicture, QString(QChar(letter)) + ':');
     Panel6 = NewControl<TPathLabel>("Panel6", "Inhalt der ausgewählten Zip-Datei");
     MakeBold(Panel6);
     zipview = NewControl<TArchiveListView>("zipview", unzip);
