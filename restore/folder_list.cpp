@@ -56,8 +56,11 @@ void TFolderList::Refill() {
 }
 
 void TFolderList::AddEntry(TextView caption, TextView path, const QIcon& picture) {
-    auto* entry = new QListWidgetItem(picture, ToQString(caption), this);
+    // An entry is given its data before it joins the list: a change to one that belongs to a list looks for it
+    // among all the others.
+    auto* entry = new QListWidgetItem(picture, ToQString(caption));
     entry->setData(Qt::UserRole, ToQString(path));
+    addItem(entry);
 }
 
 }  // namespace zep
