@@ -120,6 +120,56 @@ TEST_F(Extracting, ProgressFollowsTheItemsAndCanAbort) {
     EXPECT_EQ(TreeOf(Work), (TTree{{"a", "a"}, {"b", "b"}}));
 }
 
+TEST_F(Extracting, ReplacedFilesTakeTheirPlacesInBatchesThatEachWaitOnce) {
+    TTree old, extracted;
+    std::vector<Text> names;
+    for (std::size_t number = 0; number < 2 * TReplacementBatch::kMostFiles + 1; ++number) {
+        const std::string name = "folder" + std::to_string(number % 3) + "/" + std::to_string(number);
+        old[name] = "old";
+        extracted[name] = name;
+        names.push_back(FromUtf8(name));
+    }
+    PutTree(".", old);
+    int flushes = 0;
+    const TFaultScope watch([&](TFileOperation operation, const std::string&) {
+        flushes += operation == TFileOperation::Flush;
+        return 0;
+    });
+    TFakeArchive archive(names);
+    archive.ExtractFiles(u"*");
+    EXPECT_EQ(TreeOf(Work), extracted);
+    EXPECT_EQ(flushes, 3);
+    EXPECT_THAT(archive.Failures, IsEmpty());
+}
+
+TEST_F(Extracting, ACancelLetsTheWholeReplacementsTakeTheirPlaces) {
+    PutTree(".", {{"a", "old"}, {"b", "old"}, {"c", "old"}});
+    TFakeArchive archive({u"a", u"b", u"c"});
+    archive.OnArchiveProgress = [&](TEventSender&, std::uint8_t progress, bool& abort) { abort = progress == 66; };
+    EXPECT_THROW(archive.ExtractFiles(u"*"), EUserAbort);
+    EXPECT_EQ(TreeOf(Work), (TTree{{"a", "a"}, {"b", "b"}, {"c", "old"}}));
+}
+
+TEST_F(Extracting, AFailedFlushFailsEachItemOfItsBatchAndKeepsTheirFiles) {
+    const TTree old = {{"a", "old"}, {"b", "old"}};
+    for (const bool failureEndsTheLoop : {false, true}) {
+        fs::remove("new");
+        PutTree(".", old);
+        TFakeArchive archive({u"a", u"new", u"b"});
+        if (failureEndsTheLoop) {
+            archive.OnProcessItemFailure = [](auto&, auto&, auto, auto, int) { throw EUserAbort(); };
+        }
+        const TFaultScope fail(TFileOperation::Flush);
+        if (failureEndsTheLoop) {
+            EXPECT_THROW(archive.ExtractFiles(u"*"), EUserAbort);
+        } else {
+            archive.ExtractFiles(u"*");
+            EXPECT_THAT(archive.Failures, ElementsAre(Pair(u"a", testing::_), Pair(u"b", testing::_)));
+        }
+        EXPECT_EQ(TreeOf(Work), (TTree{{"a", "old"}, {"b", "old"}, {"new", "new"}})) << failureEndsTheLoop;
+    }
+}
+
 TEST_F(Extracting, ALinkIsReplacedAndNotWrittenThrough) {
     PutFile(Temp / "victim", "old");
     fs::create_symlink(Temp / "victim", "link");

@@ -58,7 +58,7 @@ private:
 
     void ExtractItemAt(int index, TextView newName) override {
         if ((*this)[index].IsDirectory()) return ExtractFolder((*this)[index], newName);
-        TExtractionTarget target(newName);
+        TExtractionTarget target(newName, Replacements());
         ExtractItemToStreamAt(index, &target.Stream());
         target.Commit((*this)[index]);
     }
