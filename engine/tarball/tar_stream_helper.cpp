@@ -68,6 +68,9 @@ void TTarStreamHelper::ReadFrom(std::int64_t position, int index) {
     FStream.SetPosition(position);
     FOrigin = position;
     FIndex = index - 1;
+    // The first read takes no more than the entry spans, as that entry may be all that is wanted.
+    FNextRead = index + 1 < std::ssize(FStarts) ? std::min(FStarts[index + 1].Position - position, std::ssize(FBlock))
+                                                : std::ssize(FBlock);
     if (FFraming == TFraming::None) return;
     Open(archive_read_new(), archive_read_free);
     Checked(archive_read_support_format_tar(FHandle.get()));
@@ -203,7 +206,9 @@ void TTarStreamHelper::WriteArchiveTail() {
 std::ptrdiff_t TTarStreamHelper::ReadBlock(archive*, void* helper, const void** block) {
     auto& self = *static_cast<TTarStreamHelper*>(helper);
     *block = self.FBlock.data();
-    return self.FBarrier.Run<std::ptrdiff_t>(ARCHIVE_FATAL, [&] { return self.FStream.Read(self.FBlock); });
+    const auto size = static_cast<std::size_t>(std::exchange(self.FNextRead, std::ssize(self.FBlock)));
+    return self.FBarrier.Run<std::ptrdiff_t>(ARCHIVE_FATAL,
+                                             [&] { return self.FStream.Read(std::span(self.FBlock).first(size)); });
 }
 
 std::ptrdiff_t TTarStreamHelper::WriteBlock(archive*, void* helper, const void* block, std::size_t size) {

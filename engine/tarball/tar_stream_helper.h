@@ -89,6 +89,7 @@ private:
     archive_entry* FEntry = nullptr;   // the handle's
     int FIndex = -1;                   // of the current item
     std::int64_t FOrigin = 0;          // where the handle began to read
+    std::int64_t FNextRead = 0;        // the size of the block that the handle gets next
     std::vector<TEntryStart> FStarts;  // of the entries found so far, with random access
 };
 
