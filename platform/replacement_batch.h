@@ -4,6 +4,10 @@
 // The rule of TFileReplacement holds for each file: until its successor is whole on the disk, the old file stays.
 // The batch is made durable before the first of its renames, and one whose flush fails renames nothing. A killed
 // process leaves the old files and the temporary ones beside them, as a single replacement would.
+//
+// The one flush is that of each whole file system that the batch writes to, so it also writes out what other
+// programs have left there; on file systems where that is not known to reach the disk itself, each successor
+// still waits on its own.
 #pragma once
 
 #include <sys/types.h>

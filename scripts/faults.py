@@ -39,14 +39,18 @@ class Trial:
     def reset(self, old_names, free_bytes):
         for entry in self.disk.iterdir():
             shutil.rmtree(entry)
+        # Room for the old files comes first: the last run may have left the disk smaller than they are.
+        subprocess.run(["mount", "-o", f"remount,size={(len(old_names) + 64) * PAGE_SIZE}", self.disk], check=True)
         for name in old_names:
-            (self.disk / name).parent.mkdir(exist_ok=True)
+            (self.disk / name).parent.mkdir(parents=True, exist_ok=True)
             (self.disk / name).write_bytes(OLD)
         size = len(old_names) * PAGE_SIZE + free_bytes
         subprocess.run(["mount", "-o", f"remount,size={size}", self.disk], check=True)
 
 
 class Saving:
+    in_order = False
+
     def __init__(self, trial):
         self.trial = trial
         self.names = ["backup/a.zip"]
@@ -60,15 +64,33 @@ class Saving:
 
 
 class Restoring:
-    def __init__(self, trial):
+    in_order = False
+
+    def __init__(self, trial, archive="good.zip", files=None):
         self.trial = trial
-        self.names = list(trial.files)
+        self.archive = archive
+        self.files = files or trial.files
+        self.names = list(self.files)
 
     def start(self):
-        return programs.restore("good.zip", "disk", self.trial.folder)
+        return programs.restore(self.archive, "disk", self.trial.folder)
 
     def is_complete(self, name):
-        return (self.trial.disk / name).read_bytes() == self.trial.files[name]
+        return (self.trial.disk / name).read_bytes() == self.files[name]
+
+
+class RestoringInBatches(Restoring):
+    """Enough small files in a few folders for several batches of replacements, so that faults meet one midway."""
+
+    in_order = True  # the names are in the archive's order
+
+    def __init__(self, trial, dice):
+        files = {f"many/{number % 7}/{number}.txt": dice.randbytes(dice.randrange(3_000)) for number in range(2_500)}
+        with zipfile.ZipFile(trial.folder / "many.zip", "w") as archive:
+            for name, content in files.items():
+                archive.writestr(name, content)
+        super().__init__(trial, "many.zip", files)
+
 
 
 def judge(job, exit_code):
@@ -82,6 +104,9 @@ def judge(job, exit_code):
     strays = [file for file in disk.rglob("*") if file.is_file() and str(file.relative_to(disk)) not in job.names]
     if exit_code < 0:
         require(all(file.suffix == ".tmp" for file in strays), f"a killed run left {strays}")
+        new_names = set(new)
+        replaced = [name in new_names for name in job.names] if job.in_order else []
+        require(replaced == sorted(replaced, reverse=True), "files were replaced out of their order")
     else:
         require(not strays, f"a run that ended by itself left {strays}")
         require(exit_code == (0 if state == "new" else 1), f"exit code {exit_code}, but the files are {state}")
@@ -130,7 +155,9 @@ def main():
     with tempfile.TemporaryDirectory(prefix="zep-faults-") as parent:
         trial = Trial(Path(parent, "work"), dice)
         try:
-            for program, job in {"Save": Saving(trial), "Restore": Restoring(trial)}.items():
+            jobs = {"Save": Saving(trial), "Restore": Restoring(trial),
+                    "Restore over many small files": RestoringInBatches(trial, dice)}
+            for program, job in jobs.items():
                 seconds = undisturbed_seconds(job)
                 for fault in (kill, fill):
                     states = collections.Counter(fault(job, dice, seconds) for _ in range(options.rounds))

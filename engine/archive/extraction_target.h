@@ -21,6 +21,7 @@ public:
     TExtractionTarget& operator=(const TExtractionTarget&) = delete;
     ~TExtractionTarget();
 
+    // Until Commit.
     TFileStream& Stream() { return FReplacement ? FReplacement->Stream() : *FNewFile; }
 
     // Whether Commit would do away with something, which doubtful data must never do.
