@@ -136,9 +136,29 @@ def compare_legacy(parent, rounds):
         report(room.race({"Restore": room.restore, "7z": "7z x -oout peer.zip"}, rounds, SAME_FILES), 2)
 
 
+def compare_links(parent, rounds):
+    """A tar's hard links cost what copies of their files cost: each reads its own entry, not all before it."""
+    print("tar: 10,000 files of 1 KB, and as many copies of them or hard links to them; the ratio without the window")
+    medians = {}
+    for kind in ("copies", "links"):
+        room = Room(parent, lambda folder, links=kind == "links": workloads.linked(folder, links=links))
+        for producer in ("tar", "bsdtar"):
+            archive = f"{producer}.tar"
+            finish(room.shell(f"{producer} -cf {archive} data"))
+            unpackers = {"Restore": lambda name=archive: room.restore(name), "bsdtar": f"bsdtar -xf {archive} -C out"}
+            medians[producer, kind] = room.race(unpackers, rounds, SAME_FILES)
+    for producer, name in (("tar", "GNU tar"), ("bsdtar", "bsdtar")):
+        copies, links = medians[producer, "copies"], medians[producer, "links"]
+        ratio = (links["Restore"] - WINDOW_SECONDS) / (copies["Restore"] - WINDOW_SECONDS)
+        print(f"  from {name}: copies Restore {copies['Restore']:.2f} s, bsdtar {copies['bsdtar']:.2f} s; "
+              f"links Restore {links['Restore']:.2f} s, bsdtar {links['bsdtar']:.2f} s; "
+              f"links against copies {verdict(ratio, 1.5)}", flush=True)
+
+
 def main():
     # Memory comes first, while this process is small: a child's peak is never below its parent's size.
-    comparisons = {"memory": compare_memory, "speed": compare_speed, "growth": compare_growth, "legacy": compare_legacy}
+    comparisons = {"memory": compare_memory, "speed": compare_speed, "growth": compare_growth, "legacy": compare_legacy,
+                   "links": compare_links}
     parser = argparse.ArgumentParser(prog="bench/run", description=__doc__)
     parser.add_argument("--only", choices=comparisons)
     parser.add_argument("--rounds", type=int, default=5)

@@ -1,6 +1,8 @@
 """The data that the benchmark packs and unpacks; the same on every run."""
 import itertools
+import os
 import random
+import shutil
 import struct
 
 PAGE_SIZE = 4096
@@ -71,3 +73,20 @@ def huge(folder):
             file.seek(offset)
             file.write(dice.randbytes(MEGABYTE))
         file.truncate(5 << 30)
+
+
+def linked(folder, count=10_000, links=True):
+    """Files of 1 KB in `files`, and as many hard links to them or copies of them in `names`, in a shuffled order."""
+    dice = random.Random(8)
+    for part in ("files", "names"):
+        (folder / part).mkdir()
+    for number in range(count):
+        (folder / f"files/file{number:06}").write_bytes(dice.randbytes(1024))
+    targets = list(range(count))
+    dice.shuffle(targets)
+    for number, target in enumerate(targets):
+        original, name = folder / f"files/file{target:06}", folder / f"names/name{number:06}"
+        if links:
+            os.link(original, name)
+        else:
+            shutil.copyfile(original, name)
