@@ -47,20 +47,23 @@ class Room:
     def restore(self, archive="peer.zip"):
         return programs.restore(archive, "out", self.folder)
 
-    def time(self, start):
+    def time(self, start, prepare=None):
         shutil.rmtree(self.out, ignore_errors=True)
         self.out.mkdir()
+        if prepare:
+            prepare(self.out)
         os.sync()  # so that nobody pays for the writes of the run before
         begin = time.perf_counter()
         finish(start())
         return time.perf_counter() - begin
 
-    def race(self, runners, rounds, check):
-        """Gives each runner's median. A runner is a shell command, or one of our own methods."""
+    def race(self, runners, rounds, check, prepare=None):
+        """Gives each runner's median. A runner is a shell command, or one of our own methods. `prepare` fills
+        the empty `out` before each run."""
         times = {name: [] for name in runners}
         for round_number in range(rounds):
             for name, runner in runners.items():
-                times[name].append(self.time(runner if callable(runner) else lambda: self.shell(runner)))
+                times[name].append(self.time(runner if callable(runner) else lambda: self.shell(runner), prepare))
                 if round_number == 0 and check:
                     finish(self.shell(check))
         return {name: statistics.median(seconds) for name, seconds in times.items()}
@@ -117,6 +120,20 @@ def compare_growth(parent, rounds):
         print(f"  {name} {many:.2f} s against {few:.2f} s; ratio {verdict(many / few, 12)}")
 
 
+def compare_over(parent, rounds):
+    print("letters: restoring 10,000 small files in 100 folders over their old versions")
+    room = Room(parent, workloads.letters)
+    old = room.folder / "old"
+    workloads.letters(old / "data", seed=7)
+    finish(room.shell("zip -qr peer.zip data"))
+    empty = room.race({"Restore": room.restore}, rounds, SAME_FILES)["Restore"]
+    unpackers = {"Restore": room.restore, "unzip -o": "unzip -qo peer.zip -d out", "bsdtar": "bsdtar -xf peer.zip -C out"}
+    medians = room.race(unpackers, rounds, SAME_FILES, lambda out: shutil.copytree(old, out, dirs_exist_ok=True))
+    print("  " + ", ".join(f"{name} {seconds:.2f} s" for name, seconds in medians.items()))
+    print(f"  Restore over the old files against into an empty folder ({empty:.2f} s): "
+          f"{verdict(medians['Restore'] / empty, 3)}", flush=True)
+
+
 def compare_memory(parent, _rounds):
     print("peak memory above the idle window's for a file of 5 GiB, in MB")
     room = Room(parent, workloads.huge)
@@ -157,8 +174,8 @@ def compare_links(parent, rounds):
 
 def main():
     # Memory comes first, while this process is small: a child's peak is never below its parent's size.
-    comparisons = {"memory": compare_memory, "speed": compare_speed, "growth": compare_growth, "legacy": compare_legacy,
-                   "links": compare_links}
+    comparisons = {"memory": compare_memory, "speed": compare_speed, "growth": compare_growth, "over": compare_over,
+                   "legacy": compare_legacy, "links": compare_links}
     parser = argparse.ArgumentParser(prog="bench/run", description=__doc__)
     parser.add_argument("--only", choices=comparisons)
     parser.add_argument("--rounds", type=int, default=5)

@@ -58,6 +58,18 @@ def documents(folder, count=10_000, largest=16_000):
         (folder / f"brief{number:06}.txt").write_bytes(corpus[start:start + size])
 
 
+def letters(folder, seed=6):
+    """10,000 letters of 0.3 to 4 KB in 100 folders of 100, as a host keeps its documents."""
+    dice = random.Random(seed)
+    corpus = Prose(dice).text(4 * MEGABYTE)
+    for number in range(10_000):
+        size = dice.randrange(300, 4000)
+        start = dice.randrange(len(corpus) - size)
+        subfolder = folder / f"ordner{number // 100:02}"
+        subfolder.mkdir(parents=True, exist_ok=True)
+        (subfolder / f"brief{number % 100:02}.txt").write_bytes(corpus[start:start + size])
+
+
 def scans(folder):
     """16 files of 4 MB that do not compress."""
     dice = random.Random(3)
