@@ -55,9 +55,12 @@ mode_t PermissionsOfNewFiles() {
 
 // With an access list, the group's bits are the most that anyone on the list may do. Alone, they would go to the group.
 int CopyAccessList(const std::string& native, int handle) {
-    const auto list = std::make_unique_for_overwrite<char[]>(XATTR_SIZE_MAX);
-    const ssize_t size = ::lgetxattr(native.c_str(), kAccessList, list.get(), XATTR_SIZE_MAX);
-    if (size > 0) return ::fsetxattr(handle, kAccessList, list.get(), size, 0);
+    // A buffer given to the system is one that it must clear, and nearly every file has no list: so ask first.
+    if (::lgetxattr(native.c_str(), kAccessList, nullptr, 0) > 0) {
+        const auto list = std::make_unique_for_overwrite<char[]>(XATTR_SIZE_MAX);  // the list may grow meanwhile
+        const ssize_t size = ::lgetxattr(native.c_str(), kAccessList, list.get(), XATTR_SIZE_MAX);
+        if (size > 0) return ::fsetxattr(handle, kAccessList, list.get(), size, 0);
+    }
     ::fremovexattr(handle, kAccessList);  // the one that the folder gives to new files
     return 0;
 }
