@@ -143,7 +143,9 @@ TEST_F(Batch, WhateverFailsEachFileIsTheOldOrTheWholeNewOne) {
             EXPECT_THAT(tree.at(name), testing::AnyOf(kOld.at(name), content));
             replaced += tree.at(name) == content;
         }
-        if (!threw) EXPECT_EQ(replaced, successors.size() - failed);
+        if (!threw) {
+            EXPECT_EQ(replaced, successors.size() - failed);
+        }
     };
     // Each successor is created, written, given permissions and closed; one flush; each is renamed.
     EXPECT_EQ(FailEachOperationInTurn(prepare, work, judge), 11);
