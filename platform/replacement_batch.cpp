@@ -62,8 +62,7 @@ bool TReplacementBatch::Reaches(const TFileReplacement& successor) {
 }
 
 void TReplacementBatch::Commit(const TFailure& failed) {
-    std::vector<std::string> folders;  // where the renames went, each once
-    std::unordered_set<std::string> seen;
+    std::unordered_set<std::string> folders;  // where the renames went
     const TScopeExit empty([&] {
         for (const std::string& folder : folders) TFileReplacement::FlushFolder(folder);
         Clear();
@@ -87,9 +86,7 @@ void TReplacementBatch::Commit(const TFailure& failed) {
             failed(entry, error);
             continue;
         }
-        if (std::string folder = NativePath(FolderPart(successor.FTarget)); seen.insert(folder).second) {
-            folders.push_back(std::move(folder));
-        }
+        folders.insert(NativePath(FolderPart(successor.FTarget)));
     }
 }
 

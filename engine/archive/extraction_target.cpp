@@ -15,7 +15,6 @@ TExtractionTarget::TExtractionTarget(TextView path, TReplacementBatch* batch) : 
     } catch (const EFCreateError& error) {
         if (error.ErrorCode != EEXIST) throw;
         FReplacement = std::make_unique<TFileReplacement>(path, TLinkPolicy::Replace);
-        FReplaces = true;
     }
 }
 
@@ -30,21 +29,21 @@ void TExtractionTarget::Commit(const TArchiveItem& item) {
         // The data is worth having without its date.
     }
     const std::uint32_t attributes = item.NativeFileAttributes();
-    if (FReplaces) {
+    const bool readOnly = (attributes & kAttrReadOnly) != 0;
+    if (FReplacement) {
         // The successor would inherit the old file's flag.
-        if ((attributes & kAttrReadOnly) != 0) {
+        if (readOnly) {
             FReplacement->MakeReadOnly();
         } else {
             FReplacement->MakeWritable();
         }
         if (!FBatch || !FBatch->Add(FReplacement)) FReplacement->CommitWithoutWaiting();
-        FCommitted = true;
-        return;
+    } else {
+        FNewFile->Close();
+        // A new file is writable as it is.
+        if (readOnly) ApplyFileAttributes(FPath, attributes);
     }
-    FNewFile->Close();
     FCommitted = true;
-    // A new file is writable as it is.
-    if ((attributes & kAttrReadOnly) != 0) ApplyFileAttributes(FPath, attributes);
 }
 
 void ExtractFolder(const TArchiveItem& item, TextView path) {

@@ -24,8 +24,8 @@ public:
     // Until Commit.
     TFileStream& Stream() { return FReplacement ? FReplacement->Stream() : *FNewFile; }
 
-    // Whether Commit would do away with something, which doubtful data must never do.
-    bool Replaces() const { return FReplaces; }
+    // Whether Commit would do away with something, which doubtful data must never do. Until Commit.
+    bool Replaces() const { return FReplacement != nullptr; }
 
     // Closes and keeps the file. It gets the item's date and read-only flag as far as the file system allows.
     void Commit(const TArchiveItem& item);
@@ -35,7 +35,6 @@ private:
     std::optional<TFileStream> FNewFile;  // nothing can be lost here, so it is written in place and not flushed
     std::unique_ptr<TFileReplacement> FReplacement;
     TReplacementBatch* FBatch;
-    bool FReplaces = false;
     bool FCommitted = false;
 };
 
