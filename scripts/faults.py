@@ -92,7 +92,6 @@ class RestoringInBatches(Restoring):
         super().__init__(trial, "many.zip", files)
 
 
-
 def judge(job, exit_code):
     """Gives "old", "new" or "mixed"."""
     disk = job.trial.disk
@@ -101,10 +100,10 @@ def judge(job, exit_code):
         require(job.is_complete(name), f"{name} is neither the old one nor complete")
     state = "old" if not new else "new" if new == job.names else "mixed"
 
-    strays = [file for file in disk.rglob("*") if file.is_file() and str(file.relative_to(disk)) not in job.names]
+    known, new_names = set(job.names), set(new)
+    strays = [file for file in disk.rglob("*") if file.is_file() and str(file.relative_to(disk)) not in known]
     if exit_code < 0:
         require(all(file.suffix == ".tmp" for file in strays), f"a killed run left {strays}")
-        new_names = set(new)
         replaced = [name in new_names for name in job.names] if job.in_order else []
         require(replaced == sorted(replaced, reverse=True), "files were replaced out of their order")
     else:
