@@ -149,9 +149,10 @@ void TFileReplacement::InheritPermissions() {
     const auto call = [&] {
         return replaces && CopyAccessList(target, FStream.FHandle) != 0 ? -1 : ::fchmod(FStream.FHandle, permissions);
     };
-    // The file systems of memory sticks and shares know no permissions, and say so.
+    // The file systems of memory sticks and shares know no permissions, and say so; a driver that runs as a
+    // program, for such a stick or for a phone, may not even know the operation.
     if (FileCall(TFileOperation::SetPermissions, FStream.FNativePath, call) != 0 && errno != EPERM &&
-        errno != ENOTSUP) {
+        errno != ENOTSUP && errno != ENOSYS) {
         throw EInOutError("Zugriffsrechte können nicht gesetzt werden", FStream.FName, errno);
     }
 }

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
+#include <cstring>
+
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "tests/support/faults.h"
@@ -39,6 +41,30 @@ TEST_F(Replacement, IsPrivateUntilItTakesTheOldPermissions) {
         }
         replacement.Commit();
         EXPECT_EQ(fs::status(name).permissions(), fs::perms(permissions));
+    }
+}
+
+// A disk that keeps no permissions says so in one of three ways; anything else is a failure to report.
+TEST_F(Replacement, TakesTheDisksWordThatItKeepsNoPermissions) {
+    const struct {
+        int Reason;
+        bool Kept;
+    } answers[] = {{EPERM, true}, {ENOTSUP, true}, {ENOSYS, true}, {EROFS, false}, {EIO, false}};
+    for (const auto& [reason, kept] : answers) {
+        for (const bool replaces : {false, true}) {
+            SCOPED_TRACE(testing::Message() << std::strerror(reason) << (replaces ? ", replacing" : ", new"));
+            fs::remove("file");
+            if (replaces) PutFile("file", "old");
+            const TTree before = TreeOf(".");
+            TFaultScope refusal(TFileOperation::SetPermissions, "", reason);
+            if (kept) {
+                EXPECT_NO_THROW(WriteWholeFile(u"file", "new"));
+                EXPECT_EQ(TreeOf("."), (TTree{{"file", "new"}}));
+            } else {
+                EXPECT_THROW(WriteWholeFile(u"file", "new"), EInOutError);
+                EXPECT_EQ(TreeOf("."), before);
+            }
+        }
     }
 }
 
