@@ -48,16 +48,16 @@ TEST_F(Replacement, IsPrivateUntilItTakesTheOldPermissions) {
 TEST_F(Replacement, TakesTheDisksWordThatItKeepsNoPermissions) {
     const struct {
         int Reason;
-        bool Kept;
+        bool Accepted;
     } answers[] = {{EPERM, true}, {ENOTSUP, true}, {ENOSYS, true}, {EROFS, false}, {EIO, false}};
-    for (const auto& [reason, kept] : answers) {
+    for (const auto& [reason, accepted] : answers) {
         for (const bool replaces : {false, true}) {
             SCOPED_TRACE(testing::Message() << std::strerror(reason) << (replaces ? ", replacing" : ", new"));
             fs::remove("file");
             if (replaces) PutFile("file", "old");
             const TTree before = TreeOf(".");
             TFaultScope refusal(TFileOperation::SetPermissions, "", reason);
-            if (kept) {
+            if (accepted) {
                 EXPECT_NO_THROW(WriteWholeFile(u"file", "new"));
                 EXPECT_EQ(TreeOf("."), (TTree{{"file", "new"}}));
             } else {
