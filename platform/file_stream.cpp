@@ -116,6 +116,16 @@ void TFileStream::SetSize(std::int64_t size) {
     FPosition = std::min(FPosition, size);
 }
 
+void TFileStream::WriteZeros(std::int64_t count) {
+    if (count <= 0) return;
+    // Bytes that are there are overwritten, as they need not be zeros.
+    if (FPosition < Size()) return TStream::WriteZeros(count);
+    std::int64_t end = 0;
+    if (__builtin_add_overflow(FPosition, count, &end)) throw EWriteError(kCannotWrite, FName, EFBIG);
+    SetSize(end);
+    FPosition = end;
+}
+
 TFileStatus TFileStream::Status() const {
     struct stat record {};
     if (FileCall(TFileOperation::Status, FNativePath, [&] { return ::fstat(FHandle, &record); }) != 0) {

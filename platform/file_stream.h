@@ -38,6 +38,9 @@ public:
     std::int64_t Size() override { return Status().Size; }
     void SetSize(std::int64_t size) override;
 
+    // At the end of the file, the file grows by a hole, which a file system that keeps none fills with zeros itself.
+    void WriteZeros(std::int64_t count) override;
+
     TFileStatus Status() const;
     void SetModifiedTime(std::int64_t unixTime);
 

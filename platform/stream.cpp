@@ -1,6 +1,7 @@
 #include "platform/stream.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "platform/errors.h"
@@ -9,6 +10,7 @@ namespace zep {
 namespace {
 
 constexpr std::int64_t kCopyBufferSize = 128 << 10;
+constexpr std::int64_t kZerosSize = 64 << 10;
 
 }  // namespace
 
@@ -28,6 +30,11 @@ std::int64_t TStream::Size() {
 }
 
 void TStream::SetSize(std::int64_t) { throw EStreamError("Die Größe des Datenstroms kann nicht geändert werden"); }
+
+void TStream::WriteZeros(std::int64_t count) {
+    static constexpr std::array<std::byte, kZerosSize> kZeros{};
+    for (; count > 0; count -= kZerosSize) WriteBuffer(std::span(kZeros).first(std::min(count, kZerosSize)));
+}
 
 void TStream::ReadBuffer(std::span<std::byte> buffer) {
     while (!buffer.empty()) {

@@ -29,6 +29,9 @@ public:
     std::int64_t Position() { return Seek(0, TSeekOrigin::Current); }
     void SetPosition(std::int64_t position) { Seek(position, TSeekOrigin::Begin); }
 
+    // So many zero bytes, or EWriteError. A stream that can leave a hole in their place does so.
+    virtual void WriteZeros(std::int64_t count);
+
     // All of the bytes, or EReadError and EWriteError.
     void ReadBuffer(std::span<std::byte> buffer);
     void WriteBuffer(std::span<const std::byte> data);

@@ -22,6 +22,15 @@ constexpr auto kSliceTables = [] {
     return tables;
 }();
 
+// The product of two polynomials of the CRC's kind, modulo the generator.
+constexpr std::uint32_t MultiplyCRC(std::uint32_t factor, std::uint32_t crc) {
+    std::uint32_t product = 0;
+    for (std::uint32_t power = 1U << 31; power != 0; power >>= 1, crc = ShiftCRC(crc, 1)) {
+        if ((factor & power) != 0) product ^= crc;
+    }
+    return product;
+}
+
 #ifdef __x86_64__
 
 // Folding: 16 bytes that stand n bits before others count the same as their product with x^n, added to those
@@ -78,6 +87,13 @@ void UpdateCRC(std::uint32_t& crc, std::span<const std::byte> data) {
     }
 #endif
     UpdateCRCPortably(crc, data);
+}
+
+// A zero byte multiplies the CRC by x^8, so 2^n of them multiply it by x^8 squared n times.
+void UpdateCRCWithZeros(std::uint32_t& crc, std::int64_t count) {
+    for (std::uint32_t factor = ShiftCRC(1U << 31, 8); count > 0; count >>= 1, factor = MultiplyCRC(factor, factor)) {
+        if ((count & 1) != 0) crc = MultiplyCRC(factor, crc);
+    }
 }
 
 void UpdateCRCPortably(std::uint32_t& crc, std::span<const std::byte> data) {

@@ -31,6 +31,9 @@ constexpr std::uint32_t UpdateCRCByte(std::uint8_t byte, std::uint32_t crc) {
 
 void UpdateCRC(std::uint32_t& crc, std::span<const std::byte> data);
 
+// As UpdateCRC with so many zero bytes, at a cost that grows with the count's digits, not with the count.
+void UpdateCRCWithZeros(std::uint32_t& crc, std::int64_t count);
+
 // What UpdateCRC falls back on where the processor has no carry-less multiplication.
 void UpdateCRCPortably(std::uint32_t& crc, std::span<const std::byte> data);
 

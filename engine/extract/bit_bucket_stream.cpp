@@ -35,6 +35,14 @@ std::size_t TBitBucketStream::Write(std::span<const std::byte> data) {
     return data.size();
 }
 
+// Zeros that the ring would not keep are only counted.
+void TBitBucketStream::WriteZeros(std::int64_t count) {
+    const std::int64_t passing = count - std::min(count, FBuffer.Size());
+    FPosn = FSize += passing;
+    FBufPosn = FTail += passing;
+    TStream::WriteZeros(count - passing);
+}
+
 std::int64_t TBitBucketStream::Seek(std::int64_t offset, TSeekOrigin origin) {
     std::int64_t base = 0;
     if (origin == TSeekOrigin::Current) {

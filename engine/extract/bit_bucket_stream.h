@@ -16,6 +16,7 @@ public:
 
     // Appends, wherever the position was.
     std::size_t Write(std::span<const std::byte> data) override;
+    void WriteZeros(std::int64_t count) override;
     std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
 
     // Pretends that so many bytes were written; the ring keeps what it holds.

@@ -10,9 +10,7 @@ std::size_t TUnzipOutputStream::Read(std::span<std::byte>) {
 }
 
 std::size_t TUnzipOutputStream::Write(std::span<const std::byte> data) {
-    if (UncompressedSize > 0 && std::ssize(data) > UncompressedSize - FBytesWritten) {
-        throw EEngineException("Die entpackten Daten sind länger als im Archiv angegeben");
-    }
+    CheckRoomFor(std::ssize(data));
     FStream.WriteBuffer(data);
     UpdateCRC(FCRC32, data);
     FBytesWritten += std::ssize(data);
@@ -20,7 +18,23 @@ std::size_t TUnzipOutputStream::Write(std::span<const std::byte> data) {
     return data.size();
 }
 
+// The target may leave a hole for them.
+void TUnzipOutputStream::WriteZeros(std::int64_t count) {
+    if (count <= 0) return;
+    CheckRoomFor(count);
+    FStream.WriteZeros(count);
+    UpdateCRCWithZeros(FCRC32, count);
+    FBytesWritten += count;
+    if (OnProgress) ReportProgress();
+}
+
 std::int64_t TUnzipOutputStream::Seek(std::int64_t offset, TSeekOrigin origin) { return FStream.Seek(offset, origin); }
+
+void TUnzipOutputStream::CheckRoomFor(std::int64_t count) const {
+    if (UncompressedSize > 0 && count > UncompressedSize - FBytesWritten) {
+        throw EEngineException("Die entpackten Daten sind länger als im Archiv angegeben");
+    }
+}
 
 void TUnzipOutputStream::ReportProgress() {
     const std::uint8_t progress = Percentage(FBytesWritten, UncompressedSize);

@@ -16,6 +16,7 @@ public:
 
     // All of the bytes or an error; EUserAbort when the progress handler asks for it.
     std::size_t Write(std::span<const std::byte> data) override;
+    void WriteZeros(std::int64_t count) override;
     std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
 
     std::uint32_t CRC32() const { return ~FCRC32; }
@@ -26,6 +27,7 @@ public:
     TProgressEvent OnProgress;          // called when the percentage changes
 
 private:
+    void CheckRoomFor(std::int64_t count) const;
     void ReportProgress();
 
     TStream& FStream;

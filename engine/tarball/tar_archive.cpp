@@ -78,7 +78,7 @@ void TTarArchive::ExtractItemAt(int index, TextView newName) {
 }
 
 void TTarArchive::ExtractItemToStreamAt(int index, TStream* stream) {
-    const TTarItem& item = ItemAt(index);
+    TTarItem& item = ItemAt(index);
     if (!stream) throw EBadStream();
     if (item.Kind == TEntryKind::Other) throw ETarBadOp();
     if (!item.LinkFault.empty()) throw EEngineException(item.LinkFault);
@@ -86,7 +86,12 @@ void TTarArchive::ExtractItemToStreamAt(int index, TStream* stream) {
     TUnzipOutputStream output(*stream);
     output.UncompressedSize = item.UncompressedSize();
     output.OnProgress = OnProgress;
-    ReaderAt(item.DataIndex()).ExtractItemData(output);
+    TTarStreamHelper& reader = ReaderAt(item.DataIndex());
+    const std::int64_t claimed = reader.Header.Size;
+    reader.ExtractItemData(output);
+    // A header can claim more than a plain entry's data. The item has the size of its file, as a listing would
+    // have shown, had it known.
+    if (reader.Header.Size < claimed) item.SetUncompressedSize(reader.Header.Size);
     if (output.BytesWritten() != item.UncompressedSize()) throw EArchiveReadError();
 }
 

@@ -41,13 +41,6 @@ TEntryHeader HeaderOf(archive_entry* entry) {
             archive_entry_mode(entry)};
 }
 
-void WriteZeros(TStream& target, std::int64_t count) {
-    const TBytes zeros(kBlockSize);
-    for (; count > 0; count -= std::ssize(zeros)) {
-        target.WriteBuffer(std::span(zeros).first(std::min(count, std::ssize(zeros))));
-    }
-}
-
 // Freeing alone would pad an unfinished item to its full size, and after a failure it would leak what only closing
 // lets go of.
 int AbandonWriter(archive* handle) {
@@ -143,16 +136,26 @@ std::size_t TTarStreamHelper::Digest() const {
     return digest;
 }
 
+// The library hands over a sparse file's data regions with their offsets, and the holes are left to the target.
 void TTarStreamHelper::ExtractItemData(TStream& target) {
     if (FFraming == TFraming::None) return target.CopyRestFrom(FStream);
-    const auto buffer = std::make_unique_for_overwrite<std::byte[]>(kBlockSize);
-    std::int64_t missing = Header.Size;
-    while (const std::ptrdiff_t count = Checked(archive_read_data(FHandle.get(), buffer.get(), kBlockSize))) {
-        target.WriteBuffer(std::span(buffer.get(), count));
-        missing -= count;
+    std::int64_t end = 0;  // of what the target has
+    const void* block = nullptr;
+    std::size_t size = 0;
+    la_int64_t offset = 0;
+    while (Checked(archive_read_data_block(FHandle.get(), &block, &size, &offset)) != ARCHIVE_EOF) {
+        if (offset < end) throw ETarInvalid();
+        target.WriteZeros(offset - end);
+        target.WriteBuffer({static_cast<const std::byte*>(block), size});
+        end = offset + static_cast<std::int64_t>(size);
     }
-    // The library gives no zeros for a sparse file that is all hole. A stream that was cut short has raised by now.
-    if (missing > 0) WriteZeros(target, missing);
+    // A sparse file may end in a hole. A plain one is as long as its data, though its header may claim more in the
+    // field that gives a sparse file's size: then the size found here holds. A stream that was cut short has raised.
+    if (archive_entry_sparse_count(FEntry) > 0) {
+        target.WriteZeros(Header.Size - end);
+    } else {
+        Header.Size = std::min(Header.Size, end);
+    }
 }
 
 int TTarStreamHelper::GetItemCount() {

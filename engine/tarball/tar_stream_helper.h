@@ -57,7 +57,8 @@ public:
     // Writes the current item of `source` under that name, with all else that its header holds.
     void CopyItem(TTarStreamHelper& source, TextView name);
 
-    // Of the item that was found, or of the one to write. Without framing, finding leaves it empty.
+    // Of the item that was found, or of the one to write. Without framing, finding leaves it empty. Extracting the
+    // data of a plain entry gives it the size that the data shows.
     TEntryHeader Header;
     Text LinkTarget;  // of the hard link that was found: the name that it gives, as stored
 

@@ -86,6 +86,9 @@ TEST_F(Files, AFileStreamBehavesLikeMemoryDespiteItsReadAhead) {
             const std::string data = RandomData(size, step);
             memory.WriteBuffer(AsBytes(data));
             file.WriteBuffer(AsBytes(data));
+        } else if (step % 11 == 0) {
+            memory.WriteZeros(static_cast<std::int64_t>(size));  // over bytes, or beyond the end as a hole
+            file.WriteZeros(static_cast<std::int64_t>(size));
         } else {
             TBytes expected(size);
             TBytes found(size);

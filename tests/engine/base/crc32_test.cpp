@@ -29,5 +29,16 @@ TEST(CRC32, BothFastWaysAgreeWithTheByteStepAtEveryLength) {
     }
 }
 
+TEST(CRC32, ZerosCountAsTheBytesThemselves) {
+    const TBytes zeros(3'000'001);
+    for (const std::size_t count : {0UL, 1UL, 4UL, 255UL, 65'539UL, zeros.size()}) {
+        std::uint32_t expected = 0x12345678;
+        std::uint32_t crc = expected;
+        UpdateCRC(expected, std::span(zeros).first(count));
+        UpdateCRCWithZeros(crc, static_cast<std::int64_t>(count));
+        EXPECT_EQ(crc, expected) << count;
+    }
+}
+
 }  // namespace
 }  // namespace zep

@@ -54,6 +54,24 @@ TEST(OutputStream, SumsReportsEachPercentageOnceAndStopsAtTheSize) {
     EXPECT_THAT(reports, ElementsAre(33, 100));
 }
 
+TEST(OutputStream, CountsZerosLikeTheOtherBytes) {
+    TMemoryStream target;
+    TUnzipOutputStream output(target);
+    std::vector<int> reports;
+    output.UncompressedSize = 10;
+    output.OnProgress = [&](std::uint8_t progress, bool&) { reports.push_back(progress); };
+    output.WriteBuffer(AsBytes("ab"));
+    output.WriteZeros(0);
+    output.WriteZeros(3);
+    output.WriteBuffer(AsBytes("c"));
+    output.WriteZeros(4);
+    EXPECT_THROW(output.WriteZeros(1), EEngineException);
+    const std::string expected("ab\0\0\0c\0\0\0\0", 10);
+    EXPECT_EQ(ContentOf(target), expected);
+    EXPECT_EQ(output.CRC32(), CRC32OfString(expected));
+    EXPECT_THAT(reports, ElementsAre(20, 50, 60, 100));
+}
+
 TEST(OutputStream, CountsBeyondFourGigabytes) {
     constexpr std::int64_t kSize = std::int64_t{5} << 30;
     const TBytes block(1 << 20);
@@ -106,6 +124,12 @@ TEST(BitBucket, GivesBackOnlyItsLatestBytes) {
     bucket.ForceSize(7);
     EXPECT_EQ(bucket.Seek(-2, End), 5);
     EXPECT_EQ(ReadUpTo(bucket, 2), data.substr(99998));
+
+    bucket.WriteBuffer(AsBytes("x"));
+    bucket.WriteZeros(std::int64_t{1} << 40);
+    EXPECT_EQ(bucket.Position(), 8 + (std::int64_t{1} << 40));
+    bucket.Seek(-33791, End);
+    EXPECT_EQ(ReadUpTo(bucket, 33791), std::string(33791, '\0'));
 }
 
 }  // namespace

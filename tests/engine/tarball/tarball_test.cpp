@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <map>
+
 #include "engine/base/engine_errors.h"
 #include "engine/base/file_search.h"
 #include "engine/tarball/compressed_archive.h"
@@ -7,6 +11,7 @@
 #include "tests/support/programs.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/streams.h"
 
 namespace zep {
 namespace {
@@ -328,11 +333,71 @@ TEST_F(Tarball, AHardLinkStaysOneAndIsFollowedAnewAfterASave) {
     EXPECT_THAT(Shell("bsdtar -tvf a.tar"), testing::HasSubstr(" hard link to big\n"));
 }
 
-TEST_F(Tarball, HolesOfASparseFileAreZeros) {
-    Shell("cd src && truncate -s 1000000 holes void && echo x >>holes && truncate -s 2M holes");
-    Shell("bsdtar -C src -cf a.tar holes void");
-    Open("a.tar")->ExtractFiles(u"*");
-    EXPECT_TRUE((TreeOf("out") == TTree{{"holes", ContentOf("src/holes")}, {"void", ContentOf("src/void")}}));
+// What the file system has given to a file.
+std::int64_t AllocatedTo(const std::string& name) {
+    struct stat status {};
+    EXPECT_EQ(::stat(name.c_str(), &status), 0) << name;
+    return std::int64_t{status.st_blocks} * 512;
+}
+
+TEST_F(Tarball, ASparseFileComesBackWithItsHolesFromEveryKindOfTar) {
+    // Each data region is one block of the file system, at a block's place.
+    Shell(
+        "rm -r src && mkdir src && cd src && yes data | head -c 4096 >block && truncate -s 4M leading && "
+        "cat block >>leading && cp block trailing && truncate -s 8M trailing && truncate -s 6M void && "
+        "cp block middle && truncate -s 1M middle && cat block >>middle && truncate -s 3M middle && "
+        "cat block >>middle && truncate -s 5M middle");
+    constexpr std::int64_t kData = 4096 * 6;  // of all the files together, the block included
+    const TTree expected = TreeOf("src");
+    const std::string producers[] = {
+        "tar --format=gnu -S -cf ../a.tar *",
+        "tar --format=posix -S --sparse-version=0.0 -cf ../a.tar *",
+        "tar --format=posix -S --sparse-version=0.1 -cf ../a.tar *",
+        "tar --format=posix -S --sparse-version=1.0 -cf ../a.tar *",
+        "tar --format=posix -S -czf ../a.tgz *",
+        "bsdtar -cf ../a.tar *",
+    };
+    for (const std::string& command : producers) {
+        const std::string name = command.find("tgz") == std::string::npos ? "a.tar" : "a.tgz";
+        Shell("cd src && " + command);
+        for (const bool overOldFiles : {false, true}) {
+            const std::string how = command + (overOldFiles ? " over old files" : "");
+            Shell("rm -r out && mkdir out");
+            if (overOldFiles) PutTree("out", {{"leading", "old"}, {"trailing", "old"}, {"void", "old"}});
+            const auto archive = Open(name);
+            std::map<std::string, std::vector<int>> progress;
+            archive->OnArchiveItemProgress = [&](TEventSender&, TArchiveItem* item, std::uint8_t percent, bool&) {
+                if (item) progress[ToUtf8(item->FileName())].push_back(percent);
+            };
+            archive->ExtractFiles(u"*");
+            EXPECT_TRUE(TreeOf("out") == expected) << how;
+            EXPECT_THAT(std::exchange(Failures, {}), IsEmpty()) << how;
+            std::int64_t allocated = 0;
+            for (const auto& [file, content] : expected) allocated += AllocatedTo("out/" + file);
+            EXPECT_LE(allocated, kData) << how;
+            EXPECT_THAT(progress["middle"], testing::Contains(100)) << how;
+            EXPECT_THAT(progress["middle"], testing::Each(testing::Le(100))) << how;
+        }
+    }
+}
+
+TEST_F(Tarball, APlainEntryIsItsDataWhateverItsHeaderSaysOfASparseSize) {
+    // As a camera writes it: GNU's field for the size of a sparse file, filled in an entry that is not sparse.
+    Shell(R"(python3 -c 'import tarfile
+info = tarfile.TarInfo("note.txt"); info.size = 14
+header = bytearray(info.tobuf(tarfile.GNU_FORMAT))
+header[483:495] = b"%011o\0" % 2176
+header[148:156] = b" " * 8
+header[148:156] = b"%06o\0 " % sum(header)
+open("a.tar", "wb").write(header + b"Hello, camera\n".ljust(512, b"\0") + bytes(1024))')");
+    const auto archive = Open("a.tar");
+    TMemoryStream extracted;
+    archive->ExtractToStream(u"note.txt", &extracted);
+    EXPECT_EQ(ContentOf(extracted), "Hello, camera\n");
+    EXPECT_EQ(archive->ItemList().Items(0).UncompressedSize(), 14);
+    archive->ExtractFiles(u"*");
+    EXPECT_EQ(TreeOf("out"), (TTree{{"note.txt", "Hello, camera\n"}}));
+    EXPECT_THAT(Failures, IsEmpty());
 }
 
 TEST_F(Tarball, DamageFailsTheLoad) {
