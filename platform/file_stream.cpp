@@ -118,11 +118,15 @@ void TFileStream::SetSize(std::int64_t size) {
 
 void TFileStream::WriteZeros(std::int64_t count) {
     if (count <= 0) return;
-    // Bytes that are there are overwritten, as they need not be zeros.
-    if (FPosition < Size()) return TStream::WriteZeros(count);
     std::int64_t end = 0;
     if (__builtin_add_overflow(FPosition, count, &end)) throw EWriteError(kCannotWrite, FName, EFBIG);
-    SetSize(end);
+    // Bytes that are there are overwritten, as they need not be zeros. Some file systems refuse to grow a file
+    // without writing to it (fusefat answers EPERM), but take the zeros; where they are refused too, that says why.
+    FAheadSize = 0;
+    if (FPosition < Size() ||
+        FileCall(TFileOperation::Resize, FNativePath, [&] { return ::ftruncate(FHandle, end); }) != 0) {
+        return TStream::WriteZeros(count);
+    }
     FPosition = end;
 }
 

@@ -101,6 +101,22 @@ TEST_F(Files, AFileStreamBehavesLikeMemoryDespiteItsReadAhead) {
     EXPECT_THROW(memory.CopyFrom(file, file.Size() + 1), EReadError);
 }
 
+TEST_F(Files, ZerosAtTheEndOfAFileAreAHoleUnlessTheDiskRefusesOne) {
+    constexpr std::int64_t kZeros = 8 << 20;
+    for (const int refusal : {0, EPERM}) {
+        const TFaultScope fault(TFileOperation::Resize, "", refusal);
+        TFileStream file(u"file", TFileMode::Create);
+        file.WriteBuffer(AsBytes("x"));
+        file.WriteZeros(kZeros);
+        file.WriteBuffer(AsBytes("y"));
+        file.Close();
+        EXPECT_TRUE(ContentOf("file") == "x" + std::string(kZeros, '\0') + "y") << refusal;
+        struct stat status {};
+        ASSERT_EQ(::stat("file", &status), 0);
+        EXPECT_EQ(status.st_blocks * 512 >= kZeros, refusal != 0) << refusal;
+    }
+}
+
 TEST_F(Files, AFileThatAServerHasLentOutIsWaitedFor) {
     PutFile("file", "x");
     const int server = ::open("file", O_RDWR);
