@@ -58,14 +58,14 @@ class Room:
         return time.perf_counter() - begin
 
     def race(self, runners, rounds, check, prepare=None):
-        """Gives each runner's median. A runner is a shell command, or one of our own methods. `prepare` fills
-        the empty `out` before each run."""
+        """Gives each runner's median. A runner is a shell command, or one of our own methods; a check is a shell
+        command, or a function of the runner's name. `prepare` fills the empty `out` before each run."""
         times = {name: [] for name in runners}
         for round_number in range(rounds):
             for name, runner in runners.items():
                 times[name].append(self.time(runner if callable(runner) else lambda: self.shell(runner), prepare))
                 if round_number == 0 and check:
-                    finish(self.shell(check))
+                    check(name) if callable(check) else finish(self.shell(check))
         return {name: statistics.median(seconds) for name, seconds in times.items()}
 
 
@@ -172,10 +172,69 @@ def compare_links(parent, rounds):
               f"links against copies {verdict(ratio, 1.5)}", flush=True)
 
 
+def data_regions(path):
+    """Where a file has data, as the file system keeps it: (start, end) pairs."""
+    regions = []
+    with open(path, "rb") as file:
+        end = os.lseek(file.fileno(), 0, os.SEEK_END)
+        start = 0
+        while start < end:
+            try:
+                start = os.lseek(file.fileno(), start, os.SEEK_DATA)
+            except OSError:  # only a hole is left
+                break
+            hole = os.lseek(file.fileno(), start, os.SEEK_HOLE)
+            regions.append((start, hole))
+            start = hole
+    return regions
+
+
+def same_sparse_file(original, copy):
+    """Whether the copy has the original's bytes, read where either has data; everywhere else both are holes."""
+    if original.stat().st_size != copy.stat().st_size:
+        return False
+    with open(original, "rb") as first, open(copy, "rb") as second:
+        for start, end in sorted(set(data_regions(original) + data_regions(copy))):
+            first.seek(start)
+            second.seek(start)
+            if first.read(end - start) != second.read(end - start):
+                return False
+    return True
+
+
+def compare_sparse(parent, rounds):
+    """A sparse file in a tar costs the time and the room of its data, not of its size."""
+    print("tar: one sparse file with data regions of 4 KB; the medians, and what the restored file takes on the disk")
+    for gibibytes, regions in ((1, 4), (1, 1000), (20, 4), (20, 1000), (200, 4), (200, 1000)):
+        room = Room(parent, lambda folder, size=gibibytes << 30, count=regions: workloads.sparse(folder, size, count))
+        original = room.folder / "data/disk.img"
+        for dialect in ("gnu", "posix"):
+            archive = f"{dialect}.tar"
+            finish(room.shell(f"tar -S --format={dialect} -cf {archive} data"))
+            allocated = {}
+
+            def check(name):
+                restored = room.out / "data/disk.img"
+                if not same_sparse_file(original, restored):
+                    raise SystemExit(f"{name} restored {restored} wrong from {archive}")
+                allocated[name] = restored.stat().st_blocks * 512 // 1024
+
+            unpackers = {"Restore": lambda name=archive: room.restore(name),
+                         "bsdtar": f"bsdtar -xf {archive} -C out", "GNU tar": f"tar -xf {archive} -C out"}
+            medians = room.race(unpackers, rounds, check)
+            print(f"  {gibibytes} GiB, {regions} regions, --format={dialect} ({archive_size(room, archive)}): " +
+                  ", ".join(f"{name} {seconds:.2f} s {allocated[name]} KB" for name, seconds in medians.items()),
+                  flush=True)
+
+
+def archive_size(room, archive):
+    return f"{(room.folder / archive).stat().st_size // 1024} KB"
+
+
 def main():
     # Memory comes first, while this process is small: a child's peak is never below its parent's size.
     comparisons = {"memory": compare_memory, "speed": compare_speed, "growth": compare_growth, "over": compare_over,
-                   "legacy": compare_legacy, "links": compare_links}
+                   "legacy": compare_legacy, "links": compare_links, "sparse": compare_sparse}
     parser = argparse.ArgumentParser(prog="bench/run", description=__doc__)
     parser.add_argument("--only", choices=comparisons)
     parser.add_argument("--rounds", type=int, default=5)

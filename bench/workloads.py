@@ -87,6 +87,16 @@ def huge(folder):
         file.truncate(5 << 30)
 
 
+def sparse(folder, size, regions):
+    """A disk image of `size` bytes that holds only `regions` pages of data, spread evenly with holes around them."""
+    dice = random.Random(9)
+    with open(folder / "disk.img", "wb") as file:
+        for number in range(regions):
+            file.seek((2 * number + 1) * size // (2 * regions) // PAGE_SIZE * PAGE_SIZE)
+            file.write(dice.randbytes(PAGE_SIZE))
+        file.truncate(size)
+
+
 def linked(folder, count=10_000, links=True):
     """Files of 1 KB in `files`, and as many hard links to them or copies of them in `names`, in a shuffled order."""
     dice = random.Random(8)
