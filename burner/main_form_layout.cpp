@@ -6,6 +6,7 @@
 
 #include "burner/folder_size.h"
 #include "ui/controls.h"
+#include "ui/form_font.h"
 
 namespace zep {
 namespace {
@@ -38,7 +39,10 @@ QProgressBar* NewBar(const char* name) {
 
 }  // namespace
 
+// The form names no font of its own. It takes that of Restore and Save, which serve the same backups: Tahoma, in
+// which its captions fit their places, as in the desktop's wider font they do.
 void TMainFormLayout::BuildLayout(QWidget* form) {
+    const TFormFontScope font(*form, FormFont(kTahoma));
     form->setWindowTitle("Discora");
     form->setWindowIcon(Picture("discora"));
     auto* column = NewTightLayout<QVBoxLayout>(form);

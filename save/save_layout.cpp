@@ -4,6 +4,7 @@
 #include "archive_ui/meter_bar.h"
 #include "save/save_form.h"
 #include "ui/controls.h"
+#include "ui/form_font.h"
 
 namespace zep {
 namespace {
@@ -18,6 +19,7 @@ constexpr const char* kUsualArchive = R"(c:\dorvalis2000\backup\0000_00_00Um00_0
 }  // namespace
 
 void TForm11::BuildLayout() {
+    const TFormFontScope font(*this, FormFont(kTahoma));
     setWindowIcon(Picture("save"));
 
     lbq = NewControl<QListWidget>("lbq");

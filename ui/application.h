@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ui/form_font.h"
 #include "ui/guard.h"
 
 namespace zep {
@@ -27,6 +28,7 @@ int RunProgram(const char* name, int failed = 1) {
         std::fprintf(stderr, "%s: Es ist keine Anzeige erreichbar (DISPLAY).\n", name);
         return failed;
     }
+    const TFormFonts fonts;
     int exitCode = failed;
     RunGuarded([&] {
         TMainForm form;

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace zep {
 namespace {
@@ -57,8 +58,8 @@ TTitleBar::TTitleBar(const QIcon& picture, const QString& caption) {
     row->addWidget(title, 1);
 }
 
-TButtonPanel::TButtonPanel(int width, int pictureSize)
-    : FColumn(new QVBoxLayout(this)), FWidth(width), FPictureSize(pictureSize) {
+TButtonPanel::TButtonPanel(int width, int pictureSize, std::optional<QFont> buttonFont)
+    : FColumn(new QVBoxLayout(this)), FWidth(width), FPictureSize(pictureSize), FButtonFont(std::move(buttonFont)) {
     setFrameShape(QFrame::StyledPanel);
     setFixedWidth(width);
     FColumn->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
@@ -68,7 +69,11 @@ TButtonPanel::TButtonPanel(int width, int pictureSize)
 
 QPushButton* TButtonPanel::AddButton(const char* name, const QString& caption, const QIcon& picture) {
     auto* button = NewControl<QPushButton>(name, picture, caption);
-    MakeBold(button);
+    if (FButtonFont) {
+        button->setFont(*FButtonFont);
+    } else {
+        MakeBold(button);
+    }
     button->setIconSize({FPictureSize, FPictureSize});
     button->setStyleSheet("text-align: left; padding: 3px 6px");
     button->setAutoDefault(true);  // so that Return presses the button with the focus

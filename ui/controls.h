@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
 #include <utility>
 
 class QVBoxLayout;
@@ -47,10 +48,11 @@ public:
     TTitleBar(const QIcon& picture, const QString& caption);
 };
 
-// The column of large buttons at a window's right edge. They gather at the bottom, in the order of adding.
+// The column of large buttons at a window's right edge. They gather at the bottom, in the order of adding. Their
+// captions are bold, or in `buttonFont` where that is given.
 class TButtonPanel final : public QFrame {
 public:
-    TButtonPanel(int width, int pictureSize);
+    TButtonPanel(int width, int pictureSize, std::optional<QFont> buttonFont = {});
 
     QPushButton* AddButton(const char* name, const QString& caption, const QIcon& picture);
 
@@ -58,6 +60,7 @@ private:
     QVBoxLayout* FColumn;
     int FWidth;
     int FPictureSize;
+    std::optional<QFont> FButtonFont;
 };
 
 }  // namespace zep

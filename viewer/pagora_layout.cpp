@@ -3,11 +3,13 @@
 #include <QWebEngineView>
 
 #include "ui/controls.h"
+#include "ui/form_font.h"
 #include "viewer/pagora_form.h"
 
 namespace zep {
 
 void TPagora::BuildLayout() {
+    const TFormFontScope font(*this, FormFont(kMsSansSerif));
     setWindowTitle("ZEP-Pagora");
     setWindowIcon(Picture("next"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -18,7 +20,7 @@ void TPagora::BuildLayout() {
     // The view's default profile is off the record: it keeps nothing on disk.
     WebBrowser1 = NewControl<QWebEngineView>("WebBrowser1");
 
-    auto* buttons = NewControl<TButtonPanel>("NavpanelRight", 143, 32);
+    auto* buttons = NewControl<TButtonPanel>("NavpanelRight", 143, 32, FormFont(kTahoma, QFont::Bold));
     Button2 = buttons->AddButton("Button2", "erster", Picture("first"));
     Button3 = buttons->AddButton("Button3", "zurück", Picture("previous"));
     Button5 = buttons->AddButton("Button5", "vor", Picture("next"));
