@@ -1,6 +1,8 @@
 #include <QBoxLayout>
 #include <QComboBox>
 
+#include <cmath>
+
 #include "archive_ui/archive_list_view.h"
 #include "archive_ui/meter_bar.h"
 #include "platform/drives.h"
@@ -8,6 +10,7 @@
 #include "restore/path_label.h"
 #include "restore/restore_form.h"
 #include "ui/controls.h"
+#include "ui/form_font.h"
 
 namespace zep {
 namespace {
@@ -15,11 +18,24 @@ namespace {
 constexpr QSize kClientSize(870, 315);
 constexpr int kBrowsingPanelWidth = 201;
 constexpr int kButtonPanelWidth = 154;
-constexpr const char* kBackupName = "0000_00_00Um00_00_00.zip";  // the folder list has room for these
+constexpr int kBrowsingMargin = 6;
+constexpr const char* kBackupName = "0000_00_00Um00_00_00.zip";
+
+// The folder list shows dated names whole beside the scroll bar that a few weeks of backups bring, also in a font
+// wider than the form's. Its style puts a margin on each side of an entry's picture and of its name.
+int BrowsingPanelWidth(const TFolderList& list) {
+    const QStyle& style = *list.style();
+    const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const auto name = static_cast<int>(std::ceil(QFontMetricsF(list.font()).horizontalAdvance(kBackupName)));
+    const int entry = list.iconSize().width() + 4 * margin + name;
+    const int scrollBar = style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    return std::max(kBrowsingPanelWidth, kBrowsingMargin + 2 * list.frameWidth() + scrollBar + entry);
+}
 
 }  // namespace
 
 void TFRestore::BuildLayout() {
+    const TFormFontScope font(*this, FormFont(kTahoma));
     setWindowIcon(Picture("restore"));
 
     auto* middle = new QHBoxLayout;
@@ -57,9 +73,9 @@ QWidget* TFRestore::BuildBrowsingPanel() {
     dl->setTextElideMode(Qt::ElideMiddle);
 
     Panel2 = NewControl<QWidget>("Panel2");
-    Panel2->setFixedWidth(std::max(kBrowsingPanelWidth, dl->fontMetrics().horizontalAdvance(kBackupName) + 40));
+    Panel2->setFixedWidth(BrowsingPanelWidth(*dl));
     auto* column = new QVBoxLayout(Panel2);
-    column->setContentsMargins(6, 6, 0, 6);
+    column->setContentsMargins(kBrowsingMargin, 6, 0, 6);
     column->addWidget(Label3);
     column->addWidget(dl, 1);
     return Panel2;

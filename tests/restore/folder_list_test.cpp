@@ -1,12 +1,18 @@
 // The folder list in this process, where the pictures of its entries can be seen.
 #include "restore/folder_list.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <map>
+#include <optional>
 
+#include "restore/restore_form.h"
 #include "tests/support/sandbox.h"
 #include "ui/application.h"
+#include "ui/form_font.h"
 #include "ui/qt_text.h"
 
 namespace zep {
@@ -64,6 +70,46 @@ TEST_F(FolderList, ShowsEachEntryWithThePictureOfItsKindAndItsPath) {
         }
         EXPECT_EQ(list.count(), std::ssize(c.Entries));
         EXPECT_THAT(shown, ElementsAreArray(expected));
+    }
+}
+
+// Names that are shortened differ from names that are cut off at the list's edge; names that fit, do not.
+bool ShowsEveryNameWhole(QListWidget& list) {
+    const QImage shown = list.viewport()->grab().toImage();
+    list.setTextElideMode(Qt::ElideNone);
+    const QImage whole = list.viewport()->grab().toImage();
+    list.setTextElideMode(Qt::ElideMiddle);
+    return shown == whole;
+}
+
+TEST_F(FolderList, ShowsAMonthOfBackupsWholeBesideItsScrollBar) {
+    for (int day = 1; day <= 30; ++day) {
+        PutFile(DriveC / "backup" / ("2026_12_" + std::to_string(100 + day).substr(1) + "Um04_16_04.zip"), "");
+    }
+    QApplication::setFont(QFont("DejaVu Sans", 9));  // far wider than the form's font
+    const struct {
+        bool FormFonts;
+        const char* Family;
+    } cases[] = {{false, "DejaVu Sans"}, {true, "Tahoma"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Family);
+        std::optional<TFormFonts> fonts;
+        if (c.FormFonts) fonts.emplace();
+        if (!QFontDatabase::hasFamily(c.Family)) GTEST_SKIP() << c.Family << " is missing: fonts-wine is not installed";
+
+        TFRestore form;
+        auto* list = form.findChild<TFolderList*>("dl");
+        list->SetMask(u"*.zip");
+        list->SetFolder(u"c:\\backup");
+        form.show();
+        QApplication::processEvents();  // where the list learns that it needs the scroll bar
+        EXPECT_EQ(QFontInfo(list->font()).family().toStdString(), c.Family);
+        EXPECT_EQ(list->count(), 31);
+        EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+        EXPECT_TRUE(ShowsEveryNameWhole(*list));
+        if (c.FormFonts) {
+            EXPECT_EQ(form.findChild<QWidget*>("Panel2")->width(), 201) << "the form's own width";
+        }
     }
 }
 
