@@ -1,5 +1,7 @@
 #include "library/calc/calc_layout.h"
 
+#include <QApplication>
+
 #include <span>
 
 #include "library/calc/calculator.h"
@@ -84,8 +86,10 @@ constexpr TKeySpot kScientificKeys[] = {
     {"lnbtn", Ln, TFace::Plain, "ln", 50, 139},
 };
 
-QFont BoldFont(const QWidget* control, int pixels) {
-    QFont font = control->font();
+// The large captions stand for the pictures on the keys, and the display has a font of its own. The form's font has
+// one size and no bold, so these begin from the desktop's.
+QFont BoldFont(int pixels) {
+    QFont font = QApplication::font();
     font.setPixelSize(pixels);
     font.setBold(true);
     return font;
@@ -100,7 +104,7 @@ QPushButton* PlaceKey(QWidget* panel, const char* name, TFace face, const char* 
         key->setIconSize(kPictureSize);
         return key;
     }
-    if (face != TFace::Plain) key->setFont(BoldFont(key, kLargeCaptionPixels));
+    if (face != TFace::Plain) key->setFont(BoldFont(kLargeCaptionPixels));
     if (face == TFace::Operator) SetTextColor(key, kOperatorBlue);
     if (face == TFace::Clearing) SetTextColor(key, kClearingRed);
     SetKeyCaption(key, caption);
@@ -166,7 +170,7 @@ TCalcControls::TCalcControls(QWidget* client, const TLocale& locale)
 }
 
 void SetDisplayText(QLabel* display, const QString& text) {
-    QFont font = BoldFont(display, kDisplayPixels);
+    QFont font = BoldFont(kDisplayPixels);
     font.setFamily("Arial");
     display->setFont(FittedFont(font, text, display->contentsRect().size()));
     display->setText(text);

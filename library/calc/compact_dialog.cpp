@@ -3,6 +3,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include "ui/form_font.h"
+
 namespace zep {
 namespace {
 
@@ -16,7 +18,7 @@ TCompactDialog::TCompactDialog(const char* name, const QString& caption, Qt::Win
       FClient(new QWidget(this)) {
     setObjectName(name);
     setWindowTitle(caption);
-    QFont small = font();
+    QFont small = FormFont(kMsSansSerif);
     small.setPixelSize(kFontPixels);
     setFont(small);
     FClient->move(kBorderWidth, kBorderWidth);

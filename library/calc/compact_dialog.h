@@ -1,5 +1,6 @@
-// What the calculator and the calendar share: small windows whose controls stand at fixed pixels. Their texts
-// adapt to the room, because the machine's font may be wider than the one that the pixels were counted for.
+// What the calculator and the calendar share: small windows whose controls stand at fixed pixels, counted for MS Sans
+// Serif at 8 points. Their texts adapt to the room, because without that font the desktop's may be wider. They live
+// in a host's process, so they set their font on themselves only.
 #pragma once
 
 #include <QDialog>

@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QWidget>
 
@@ -122,9 +123,16 @@ private:
     }
 
     void DrawText(const QRect& rect, const QString& text, const QFont& font, const QColor& color) {
-        FPainter.setFont(FittedFont(font, text, rect.size() - kCellPadding));
+        constexpr int kFlags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip;
+        QFont fitted = FittedFont(font, text, rect.size() - kCellPadding);
+        // A font made of pictures, such as MS Sans Serif, has no bold, and Qt makes none. Windows makes it by drawing
+        // each letter twice, a pixel apart, and a pixel wider.
+        const bool overstruck = fitted.bold() && !QFontDatabase::isScalable(fitted.family());
+        if (overstruck) fitted.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+        FPainter.setFont(fitted);
         FPainter.setPen(color);
-        FPainter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+        FPainter.drawText(rect, kFlags, text);
+        if (overstruck) FPainter.drawText(rect.translated(1, 0), kFlags, text);
     }
 
     QPainter FPainter;

@@ -1,4 +1,6 @@
 // What the robot cannot see: the month panel's own interface, its colours, and whether texts fit.
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -7,6 +9,7 @@
 #include "tests/library/calc/fixtures.h"
 #include "tests/support/sandbox.h"
 #include "ui/application.h"
+#include "ui/form_font.h"
 
 namespace zep {
 namespace {
@@ -91,6 +94,24 @@ TEST_F(Widgets, AllThreeMonthsShowTheHolidaysInTheirColors) {
         const QImage picture = form.findChild<QWidget*>(row.Panel)->grab().toImage();
         EXPECT_TRUE(HasColor(picture, geometry.CellRect(row.Cell), row.Color)) << row.Panel << ' ' << row.Cell;
     }
+}
+
+// They run in a host's process, which keeps its own fonts.
+TEST_F(Widgets, BothFormsWearTheirFontAndLeaveTheHostsAlone) {
+    const QFont host = QApplication::font();
+    ASSERT_FALSE(QFontDatabase::hasFamily(kMsSansSerif));
+    {
+        const TFormFonts fonts;
+        const TCalc calculator(German());
+        const TCalender calendar(German());
+        if (!QFontDatabase::hasFamily(kMsSansSerif)) GTEST_SKIP() << "fonts-wine is not installed";
+        for (const QWidget* form : std::initializer_list<const QWidget*>{&calculator, &calendar}) {
+            EXPECT_EQ(QFontInfo(form->font()).family().toStdString(), kMsSansSerif) << qPrintable(form->objectName());
+        }
+        EXPECT_EQ(QApplication::font(), host);
+    }
+    EXPECT_EQ(QApplication::font(), host);
+    EXPECT_FALSE(QFontDatabase::hasFamily(kMsSansSerif));
 }
 
 TEST_F(Widgets, TextsFitInAnyFont) {
