@@ -46,6 +46,9 @@ TFormFonts::~TFormFonts() {
 }
 
 QFont FormFont(const char* family, QFont::Weight weight) {
+    // A font made of pictures has them in a few pixel sizes only, and a screen that is drawn larger would spread its
+    // letters apart without making them any larger. There Tahoma stands in, which is made of outlines.
+    if (!QFontDatabase::isScalable(family) && qApp->devicePixelRatio() != 1) family = kTahoma;
     QFont font = QApplication::font();
     if (QFontDatabase::hasFamily(family)) {
         font = QFont(family);

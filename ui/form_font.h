@@ -23,7 +23,8 @@ public:
     ~TFormFonts();
 };
 
-// The family at 8 points, the size that all forms name; without it, the desktop's font at its own size.
+// The family at 8 points, the size that all forms name; without it, the desktop's font at its own size. On a screen
+// that is drawn larger, a family that cannot grow gives Tahoma.
 QFont FormFont(const char* family, QFont::Weight weight = QFont::Normal);
 
 // Controls are made before they join their form, and take their fonts and sizes from the application's font. While
