@@ -114,6 +114,52 @@ TEST_F(Restore, DirectModeNamesAHardLinkThatCannotBeFollowedAndRestoresTheRest) 
     EXPECT_EQ(TreeOf("out"), (TTree{{"2.txt", "second"}}));
 }
 
+TEST_F(Restore, TheFilesAfterASparseFileComeBackInEitherMode) {
+    // Solaris stores a sparse file whole, its holes as zeros, and names the data regions in a pax record; GNU tar
+    // stores the data regions alone.
+    const std::string solaris = R"(python3 -c 'import sys, tarfile
+with tarfile.open("../a.tar", "w", format=tarfile.PAX_FORMAT) as t:
+    info = t.gettarinfo("disk.img")
+    info.pax_headers = {"SUN.holesdata": sys.argv[1]}
+    t.addfile(info, open("disk.img", "rb"))
+    t.add("brief1.txt"); t.add("brief2.txt")')";
+    const std::string files = " -cf ../a.tar disk.img brief1.txt brief2.txt";
+    const std::string items = R"(disk\.img\|.*
+brief1\.txt\|.*
+brief2\.txt\|.*)";
+    for (const auto& [page, hole] : {std::pair{4096, 1 << 20}, {4096, 4096}, {512, 512}}) {
+        Shell(
+            Format("rm -rf sparse && mkdir sparse && cd sparse && yes d | head -c %d >disk.img && "
+                   "truncate -s %d disk.img && yes e | head -c %d >>disk.img && cp ../data/1.txt brief1.txt && "
+                   "cp ../data/2.txt brief2.txt",
+                   page, page + hole, page));
+        const TTree expected = TreeOf("sparse");
+        const std::string producers[] = {
+            solaris + Format(" ' 0 %d %d %d'", page, page + hole, 2 * page + hole),
+            "tar --format=gnu -S" + files,
+            "tar --format=posix -S --sparse-version=0.0" + files,
+            "tar --format=posix -S --sparse-version=0.1" + files,
+            "tar --format=posix -S --sparse-version=1.0" + files,
+        };
+        for (const std::string& producer : producers) {
+            SCOPED_TRACE(Format("%s, with pages of %d and a hole of %d", producer.c_str(), page, hole));
+            fs::remove_all(Drives / "d");
+            fs::create_directories(Drives / "d");
+            Shell("rm -rf out && cd sparse && " + producer);
+            const TOutcome direct = RunDirect("a.tar", "out", {});
+            EXPECT_THAT(direct.Boxes, IsEmpty());
+            EXPECT_EQ(direct.ExitCode, 0);
+            EXPECT_TRUE(TreeOf("out") == expected);
+
+            const TOutcome browsed = RunWithRobot(
+                {"Restore", "OP", "a.tar"}, {"read zipview rows", "set cbdr currentText d:", "click Button1", "box"});
+            EXPECT_THAT(browsed.Readings, ElementsAre(MatchesRegex(items)));
+            EXPECT_THAT(browsed.Boxes, ElementsAre(testing::Field(&TBox::Caption, "FERTIG")));
+            EXPECT_TRUE(TreeOf(Drives / "d") == expected);
+        }
+    }
+}
+
 TEST_F(Restore, BrowsingLeadsFromAFolderToADrive) {
     PutTree(DriveC / "backup", {{"alt/A.ZIP", ContentOf("a.zip")}, {"alt/notes.txt", ""}});
     const TOutcome outcome =
