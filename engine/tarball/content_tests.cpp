@@ -1,5 +1,6 @@
 #include "engine/tarball/content_tests.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/base/engine_errors.h"
@@ -18,8 +19,11 @@ constexpr std::string_view kBzip2Start = "BZh";
 constexpr std::string_view kCabinetStart = "MSCF\0\0\0\0"sv;
 
 // A tar archive without items is nothing but zeros: two blocks at least, and one record at most.
-constexpr std::size_t kSmallestTar = 1024;
-constexpr std::size_t kTarRecordSize = 10240;
+constexpr std::size_t kTarBlockSize = 512;
+constexpr std::size_t kSmallestTar = 2 * kTarBlockSize;
+constexpr std::size_t kTarRecordSize = 20 * kTarBlockSize;
+constexpr std::size_t kTypeFlagAt = 156;  // in a header block
+constexpr char kVolumeLabel = 'V';
 
 // As much of the first `size` bytes as there is.
 std::string StartOf(TStream& stream, std::size_t size) {
@@ -31,20 +35,24 @@ std::string StartOf(TStream& stream, std::size_t size) {
 
 bool StartsWith(TStream& stream, std::string_view start) { return StartOf(stream, start.size()) == start; }
 
-// Damage is for loading to report.
-bool HasTarItem(TStream& stream) {
+// Whether the library finds an item first, or the end; nothing where it reads no tar. Damage is for loading to report.
+std::optional<bool> FindsTarItem(TStream& stream) {
     try {
         return TTarStreamHelper(stream, TFraming::Tar).FindFirstItem();
     } catch (const EEngineException&) {
-        return false;
+        return std::nullopt;
     } catch (const EBZip2Error&) {
-        return false;
+        return std::nullopt;
     }
 }
 
+// Of a stream in which the library found the end at once: GNU tar may head the zeros with a volume label, a header of
+// its own type that names no file.
 bool IsEmptyTar(TStream& stream) {
     const std::string all = StartOf(stream, kTarRecordSize + 1);
-    return all.size() >= kSmallestTar && all.size() <= kTarRecordSize && all.find_first_not_of('\0') == all.npos;
+    std::string_view zeros = all;
+    if (zeros.size() >= kTarBlockSize && zeros[kTypeFlagAt] == kVolumeLabel) zeros.remove_prefix(kTarBlockSize);
+    return zeros.size() >= kSmallestTar && all.size() <= kTarRecordSize && zeros.find_first_not_of('\0') == zeros.npos;
 }
 
 template <class TTest>
@@ -61,14 +69,17 @@ TArchiveType CompressedType(TStream& stream, std::string_view start, TArchiveTyp
         if (!StartsWith(stream, start)) return atUnknown;
         stream.SetPosition(0);
         TUnpacker content(stream);
-        return HasTarItem(content) ? withTar : plain;
+        return FindsTarItem(content) == true ? withTar : plain;
     });
 }
 
 }  // namespace
 
 TArchiveType IsTarStream(TStream& stream) {
-    return KeepingPosition(stream, [&] { return HasTarItem(stream) || IsEmptyTar(stream) ? atTar : atUnknown; });
+    return KeepingPosition(stream, [&] {
+        const std::optional<bool> hasItem = FindsTarItem(stream);
+        return hasItem == true || (hasItem == false && IsEmptyTar(stream)) ? atTar : atUnknown;
+    });
 }
 
 TArchiveType IsGzipStream(TStream& stream) {

@@ -160,6 +160,25 @@ brief2\.txt\|.*)";
     }
 }
 
+TEST_F(Restore, AnEmptyTarIsAnEmptyArchiveWithOrWithoutAVolumeLabel) {
+    for (const std::string producer :
+         {"bsdtar -cf leer.tar -T /dev/null", "tar -V 'Sicherung 2026-12-30' -cf leer.tar -T /dev/null"}) {
+        SCOPED_TRACE(producer);
+        Shell("rm -rf out && mkdir out && " + producer);
+        const TOutcome direct = RunDirect("leer.tar", "out", {});
+        EXPECT_THAT(direct.Boxes, IsEmpty());
+        EXPECT_EQ(direct.ExitCode, 0);
+
+        const TOutcome browsed = RunWithRobot({"Restore", "OP", "leer.tar"},
+                                              {"read zipview rows", "set cbdr currentText d:", "click Button1", "box"});
+        EXPECT_THAT(browsed.Readings, ElementsAre(""));
+        EXPECT_THAT(browsed.Boxes, ElementsAre(testing::Field(&TBox::Caption, "FERTIG")));
+        EXPECT_EQ(browsed.ExitCode, 0);
+        EXPECT_THAT(TreeOf("out"), IsEmpty());
+        EXPECT_THAT(TreeOf(Drives / "d"), IsEmpty());
+    }
+}
+
 TEST_F(Restore, BrowsingLeadsFromAFolderToADrive) {
     PutTree(DriveC / "backup", {{"alt/A.ZIP", ContentOf("a.zip")}, {"alt/notes.txt", ""}});
     const TOutcome outcome =

@@ -447,6 +447,10 @@ TEST_F(Tarball, EachContentTestKnowsItsOwnKindOnly) {
     const std::pair<std::string, TArchiveType> cases[] = {
         {"bsdtar -cf - src", atTar},
         {"bsdtar -cf - -T /dev/null", atTar},
+        {"tar -V 'Sicherung 2026-12-30' -cf - -T /dev/null", atTar},
+        {"tar -V Sicherung -cf - -T /dev/null | sed s/Sicherung/Sicherunh/", atUnknown},  // a wrong checksum
+        {"(tar -V Sicherung -cf - -T /dev/null | head -c 1024; printf x)", atUnknown},
+        {"(tar -V Sicherung -cf - -T /dev/null | head -c 512; head -c 9728 /dev/zero | tr '\\0' x)", atUnknown},
         {"bsdtar -czf - src", atGzippedTar},
         {"bsdtar -cjf - src", atBzippedTar},
         {"bsdtar --format raw -czf - src/big", atGzip},
