@@ -61,7 +61,7 @@ void TTarStreamHelper::ReadFrom(std::int64_t position, int index) {
     FStream.SetPosition(position);
     FOrigin = position;
     FIndex = index - 1;
-    FSparseDataAhead = false;
+    FDataAhead = false;
     // The first read takes no more than the entry spans, as that entry may be all that is wanted.
     FNextRead = index + 1 < std::ssize(FStarts) ? std::min(FStarts[index + 1].Position - position, std::ssize(FBlock))
                                                 : std::ssize(FBlock);
@@ -83,7 +83,7 @@ bool TTarStreamHelper::FindNextItem() {
     Header = {};
     LinkTarget.clear();
     if (FFraming == TFraming::None) return ++FIndex == 0;
-    if (std::exchange(FSparseDataAhead, false)) ReadPastData();
+    if (std::exchange(FDataAhead, false)) ReadPastData();
     const int result = archive_read_next_header(FHandle.get(), &FEntry);
     // A warning says that a name does not fit the locale; we take its bytes as they are.
     if (result != ARCHIVE_WARN && Checked(result) == ARCHIVE_EOF) {
@@ -92,7 +92,7 @@ bool TTarStreamHelper::FindNextItem() {
     }
     Header = HeaderOf(FEntry);
     LinkTarget = NameOf(archive_entry_hardlink(FEntry));
-    FSparseDataAhead = archive_entry_sparse_count(FEntry) > 0;
+    FDataAhead = MayHoldHoles();
     // Every entry before this one is known, as reading begins only at the start or at a known entry.
     if (++FIndex == std::ssize(FStarts) && FAccess == TAccess::Random) {
         FStarts.push_back({FOrigin + archive_read_header_position(FHandle.get()), Digest()});
@@ -102,13 +102,20 @@ bool TTarStreamHelper::FindNextItem() {
 
 // The library skips a sparse entry by the length of its data regions. That is all that GNU's forms store, but Solaris
 // stores the holes too, as zeros, and the next header would be looked for among them. Reading the data goes by what is
-// stored, in every form, and costs no more than skipping it.
+// stored, in every form, and costs no more than skipping it, as the stream is read either way.
 void TTarStreamHelper::ReadPastData() {
     const void* block = nullptr;
     std::size_t size = 0;
     la_int64_t offset = 0;
     while (Checked(archive_read_data_block(FHandle.get(), &block, &size, &offset)) != ARCHIVE_EOF) {
     }
+}
+
+// Solaris gives a sparse file's regions in a pax record. A file that is nothing but a hole has no data region, and
+// the library then reports no sparse file; but pax records, once the archive has shown one, it always reports.
+bool TTarStreamHelper::MayHoldHoles() const {
+    return archive_entry_sparse_count(FEntry) > 0 ||
+           archive_format(FHandle.get()) == ARCHIVE_FORMAT_TAR_PAX_INTERCHANGE;
 }
 
 bool TTarStreamHelper::SeekItem(int index) {
@@ -163,10 +170,10 @@ void TTarStreamHelper::ExtractItemData(TStream& target) {
         target.WriteBuffer({static_cast<const std::byte*>(block), size});
         end = offset + static_cast<std::int64_t>(size);
     }
-    FSparseDataAhead = false;
-    // A sparse file may end in a hole. A plain one is as long as its data, though its header may claim more in the
+    FDataAhead = false;
+    // A sparse file may end in a hole. A plain one is as long as its data, though GNU's header may claim more in the
     // field that gives a sparse file's size: then the size found here holds. A stream that was cut short has raised.
-    if (archive_entry_sparse_count(FEntry) > 0) {
+    if (MayHoldHoles()) {
         target.WriteZeros(Header.Size - end);
     } else {
         Header.Size = std::min(Header.Size, end);

@@ -76,6 +76,7 @@ private:
 
     void ReadFrom(std::int64_t position, int index);
     void ReadPastData();
+    bool MayHoldHoles() const;
     bool Enter(int index);
     bool IsJustAhead(int index);
     std::size_t Digest() const;
@@ -90,7 +91,7 @@ private:
     std::unique_ptr<archive, int (*)(archive*)> FHandle{nullptr, nullptr};
     archive_entry* FEntry = nullptr;   // the handle's
     int FIndex = -1;                   // of the current item
-    bool FSparseDataAhead = false;     // the current item is sparse, and its data has not been read to the end
+    bool FDataAhead = false;           // the current item may hold holes, and its data has not been read to the end
     std::int64_t FOrigin = 0;          // where the handle began to read
     std::int64_t FNextRead = 0;        // the size of the block that the handle gets next
     std::vector<TEntryStart> FStarts;  // of the entries found so far, with random access

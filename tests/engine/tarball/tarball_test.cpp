@@ -349,7 +349,26 @@ TEST_F(Tarball, ASparseFileComesBackWithItsHolesFromEveryKindOfTar) {
         "cat block >>middle && truncate -s 5M middle");
     constexpr std::int64_t kData = 4096 * 6;  // of all the files together, the block included
     const TTree expected = TreeOf("src");
+    // Solaris stores a sparse file whole, its holes as zeros, and names the data regions in a pax record.
+    const std::string solaris = R"(python3 -c 'import os, tarfile
+def regions(file, size):
+    found, start = [], 0
+    while start < size:
+        try: start = os.lseek(file.fileno(), start, os.SEEK_DATA)
+        except OSError: start = size  # only a hole is left
+        end = os.lseek(file.fileno(), start, os.SEEK_HOLE) if start < size else size
+        found, start = found + [start, end], end
+    return found
+with tarfile.open("../a.tar", "w", format=tarfile.PAX_FORMAT) as t:
+    for name in sorted(os.listdir()):
+        info, file = t.gettarinfo(name), open(name, "rb")
+        found = regions(file, info.size)
+        if found != [0, info.size]: info.pax_headers = {"SUN.holesdata": "".join(" %d" % n for n in found)}
+        file.seek(0)
+        t.addfile(info, file)')";
     const std::string producers[] = {
+        solaris,
+        solaris + " && gzip ../a.tar && mv ../a.tar.gz ../a.tgz",
         "tar --format=gnu -S -cf ../a.tar *",
         "tar --format=posix -S --sparse-version=0.0 -cf ../a.tar *",
         "tar --format=posix -S --sparse-version=0.1 -cf ../a.tar *",
@@ -359,7 +378,7 @@ TEST_F(Tarball, ASparseFileComesBackWithItsHolesFromEveryKindOfTar) {
     };
     for (const std::string& command : producers) {
         const std::string name = command.find("tgz") == std::string::npos ? "a.tar" : "a.tgz";
-        Shell("cd src && " + command);
+        Shell("rm -f a.t* && cd src && " + command);
         for (const bool overOldFiles : {false, true}) {
             const std::string how = command + (overOldFiles ? " over old files" : "");
             Shell("rm -r out && mkdir out");
