@@ -69,7 +69,7 @@ TArchiveType CompressedType(TStream& stream, std::string_view start, TArchiveTyp
         if (!StartsWith(stream, start)) return atUnknown;
         stream.SetPosition(0);
         TUnpacker content(stream);
-        return FindsTarItem(content) == true ? withTar : plain;
+        return FindsTarItem(content).value_or(false) ? withTar : plain;
     });
 }
 
@@ -78,7 +78,8 @@ TArchiveType CompressedType(TStream& stream, std::string_view start, TArchiveTyp
 TArchiveType IsTarStream(TStream& stream) {
     return KeepingPosition(stream, [&] {
         const std::optional<bool> hasItem = FindsTarItem(stream);
-        return hasItem == true || (hasItem == false && IsEmptyTar(stream)) ? atTar : atUnknown;
+        if (!hasItem) return atUnknown;
+        return *hasItem || IsEmptyTar(stream) ? atTar : atUnknown;
     });
 }
 
