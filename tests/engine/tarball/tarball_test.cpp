@@ -397,6 +397,18 @@ with tarfile.open("../a.tar", "w", format=tarfile.PAX_FORMAT) as t:
             EXPECT_THAT(progress["middle"], testing::Contains(100)) << how;
             EXPECT_THAT(progress["middle"], testing::Each(testing::Le(100))) << how;
         }
+
+        // Testing moves past each entry in turn, and going back finds each one anew.
+        const auto archive = Open(name);
+        archive->TagItems(u"*");
+        archive->TestTaggedItems();
+        EXPECT_THAT(std::exchange(Failures, {}), IsEmpty()) << command;
+        for (int index = archive->Count() - 1; index >= 0; --index) {
+            const TArchiveItem& item = archive->ItemList().Items(index);
+            TMemoryStream extracted;
+            archive->ExtractToStream(item.FileName(), &extracted);
+            EXPECT_TRUE(AsChars(extracted.Bytes()) == expected.at(ToUtf8(item.FileName()))) << command;
+        }
     }
 }
 
