@@ -2,6 +2,9 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <csignal>
+
+#include "platform/display.h"
 #include "tests/library/desktop.h"
 #include "tests/library/host.h"
 #include "tests/support/eventually.h"
@@ -142,6 +145,17 @@ TEST_F(Windows, AClosedDialogLeavesTheScreenAndALostDisplayLeavesTheHostAlive) {
     EXPECT_EQ(Shell("timeout 60 '" + HostFile() + "' hello shell '" + untilGone + "' shell '" + endDisplay +
                     "' open kept ''"),
               "0\n0|kept\n");
+}
+
+// Nobody reads from this connection, just as Qt's event thread may not have read from its own yet when a host asks for
+// a dialog after the display has gone.
+TEST_F(Windows, ALostDisplayIsKnownBeforeAnybodyReadsFromTheConnection) {
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> x(xcb_connect(nullptr, nullptr),
+                                                                           xcb_disconnect);
+    EXPECT_TRUE(IsStillConnected(x.get()));
+    ::kill(Desktop.ServerId(), SIGTERM);
+    ASSERT_TRUE(Eventually([] { return !CanReachXServer(); }));
+    EXPECT_FALSE(IsStillConnected(x.get()));
 }
 
 }  // namespace
