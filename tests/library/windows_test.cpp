@@ -19,6 +19,10 @@ std::string Xdotool(const std::string& command, KVR_HWND window) {
     return Shell(Format("xdotool %s %u", command.c_str(), window));
 }
 
+// A shell command that prints what the search found and then its exit status. xdotool's X errors are fatal, so when a
+// window vanishes while it looks, it ends with 1 as if it had found nothing; but then it says why.
+std::string Search(const std::string& criteria) { return "xdotool search " + criteria + " 2>&1; echo $?"; }
+
 bool IsOnScreen(KVR_HWND window) {
     return Shell("xdotool search --onlyvisible --class . || true").find(std::to_string(window)) != std::string::npos;
 }
@@ -135,13 +139,14 @@ TEST_F(Windows, RelationsFollowTheStackingOrder) {
 
 // Once the host goes on with its own work, nothing runs Qt's event loop.
 TEST_F(Windows, AClosedDialogLeavesTheScreenAndALostDisplayLeavesTheHostAlive) {
-    const std::string search = "xdotool search --onlyvisible --class kvr32d";
+    const std::string search = Search("--onlyvisible --class kvr32d");
     const TBackgroundProgram user(
-        "sh -c 'xdotool search --sync --onlyvisible --class kvr32d windowactivate --sync; "
+        "sh -c 'until xdotool search --sync --onlyvisible --class kvr32d windowactivate --sync; do :; done; "
         "xdotool key Return'");
-    const std::string untilGone = "while " + search + "; do :; done >/dev/null";
+    const std::string untilGone = "until [ \"$(" + search + ")\" = 1 ]; do :; done";
+    // This asks about no window, so it fails only without a display.
     const std::string endDisplay =
-        Format("kill %d; while xdotool getmouselocation; do :; done >/dev/null", Desktop.ServerId());
+        Format("kill %d; while xdotool getdisplaygeometry; do :; done >/dev/null", Desktop.ServerId());
     EXPECT_EQ(Shell("timeout 60 '" + HostFile() + "' hello shell '" + untilGone + "' shell '" + endDisplay +
                     "' open kept ''"),
               "0\n0|kept\n");
