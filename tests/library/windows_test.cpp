@@ -23,8 +23,12 @@ std::string Xdotool(const std::string& command, KVR_HWND window) {
 // window vanishes while it looks, it ends with 1 as if it had found nothing; but then it says why.
 std::string Search(const std::string& criteria) { return "xdotool search " + criteria + " 2>&1; echo $?"; }
 
-bool IsOnScreen(KVR_HWND window) {
-    return Shell("xdotool search --onlyvisible --class . || true").find(std::to_string(window)) != std::string::npos;
+// Nothing when the search broke off.
+std::optional<bool> IsOnScreen(KVR_HWND window) {
+    const std::string found = Shell(Search("--onlyvisible --class ."));
+    if (found == "1\n") return false;
+    if (!found.ends_with("\n0\n")) return std::nullopt;
+    return found.find(std::to_string(window)) != std::string::npos;
 }
 
 bool FillsTheScreen(KVR_HWND window) {
