@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "tests/support/programs.h"
@@ -54,14 +55,22 @@ private:
     std::thread FThread;
 };
 
-// The browser's processes inherit the current folder, which tells them from those of other tests.
+std::string NameOfProcess(const std::filesystem::path& process) {
+    std::ifstream comm(process / "comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
+
+// The browser's processes inherit the current folder, which tells them from those of other tests. Each comes
+// with its name, so that a failure tells which one it was.
 std::vector<std::string> OtherProcessesIn(const std::filesystem::path& folder) {
     std::vector<std::string> processes;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const auto process = ParseInteger(TextOf(entry.path().filename()));
         std::error_code gone;
         if (process && process != ::getpid() && std::filesystem::equivalent(entry.path() / "cwd", folder, gone)) {
-            processes.push_back(entry.path());
+            processes.push_back(entry.path().string() + ' ' + NameOfProcess(entry.path()));
         }
     }
     return processes;
