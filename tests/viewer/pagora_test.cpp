@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -15,6 +16,8 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+using namespace std::chrono_literals;
 
 // Its title changes only once the browser has laid the page out and drawn a frame of it.
 constexpr std::string_view kPage = R"(<meta charset="utf-8"><div id="box" style="height: 77px">Grüße</div>
@@ -76,6 +79,18 @@ std::vector<std::string> OtherProcessesIn(const std::filesystem::path& folder) {
     return processes;
 }
 
+// The page engine's helpers learn of the program's end only from the end itself, as their sockets to it close,
+// and follow it a moment later; on a busy machine that moment can outlast the program's own return. So only
+// those still there after a generous while count as left behind.
+std::vector<std::string> OtherProcessesLeftIn(const std::filesystem::path& folder) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    for (;;) {
+        std::vector<std::string> processes = OtherProcessesIn(folder);
+        if (processes.empty() || std::chrono::steady_clock::now() > deadline) return processes;
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
 class Pagora : public TSandboxTest {
     TEnvironmentScope FUserHome{"HOME", Root / "user"};
 };
@@ -88,8 +103,9 @@ TEST_F(Pagora, RendersAFileAndLeavesNothingBehind) {
     EXPECT_THAT(outcome.Readings, ElementsAre("ZEP-Pagora c:\\hilfe\\nr #1 ä.html"));
     EXPECT_EQ(outcome.ExitCode, 0) << "the key belongs to the page, not to a button";
 
+    // The helpers first, so that a file they write on their way out is found too.
+    EXPECT_THAT(OtherProcessesLeftIn(Work), IsEmpty());
     EXPECT_EQ(Shell("find .. -ipath '*QtWebEngine*' -type f"), "");
-    EXPECT_THAT(OtherProcessesIn(Work), IsEmpty());
 }
 
 TEST_F(Pagora, RendersAPageFromAServer) {
