@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/support/eventually.h"
 #include "tests/support/programs.h"
 #include "tests/support/sandbox.h"
 
@@ -83,12 +84,9 @@ std::vector<std::string> OtherProcessesIn(const std::filesystem::path& folder) {
 // and follow it a moment later; on a busy machine that moment can outlast the program's own return. So only
 // those still there after a generous while count as left behind.
 std::vector<std::string> OtherProcessesLeftIn(const std::filesystem::path& folder) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    for (;;) {
-        std::vector<std::string> processes = OtherProcessesIn(folder);
-        if (processes.empty() || std::chrono::steady_clock::now() > deadline) return processes;
-        std::this_thread::sleep_for(10ms);
-    }
+    std::vector<std::string> processes;
+    Eventually([&] { return (processes = OtherProcessesIn(folder)).empty(); }, 10s);
+    return processes;
 }
 
 class Pagora : public TSandboxTest {
