@@ -70,6 +70,30 @@ TEST_F(Paths, HomeIsMadeOnFirstUseButNoOtherDrive) {
     EXPECT_TRUE(fs::is_directory(Temp / "a/b"));
 }
 
+// As on the hosts' system, where a host's list may well say "a.mdb " or "a.mdb.".
+TEST_F(Paths, ANameOnADriveEndsBeforeItsBlanksAndDots) {
+    PutTree(DriveC, {{"Daten/A.mdb", ""}, {"x/...", ""}});
+    const std::pair<Text, std::string> cases[] = {
+        {u"c:\\daten\\a.mdb ", DriveC / "Daten/A.mdb"},
+        {u"c:\\daten\\a.mdb. .", DriveC / "Daten/A.mdb"},
+        {u"c:\\Daten. \\neu \\b..", DriveC / "Daten/neu/b"},
+        {u"c:\\daten\\a.mdb \\..", DriveC / "Daten"},
+        {u"c:\\x\\...", DriveC / "x/..."},
+        {u"c:\\x\\.. ", DriveC / "x/.. "},
+        {u"c:\\x\\ ", DriveC / "x/ "},
+        {u"z:\\tmp\\a. ", "/tmp/a. "},
+        {u"daten/a. ", "daten/a. "},
+    };
+    for (const auto& [path, native] : cases) EXPECT_EQ(NativePath(path), native) << ToUtf8(path);
+    EXPECT_EQ(FullPath(u"c:\\Daten. \\a.mdb "), u"c:\\Daten\\a.mdb");
+
+    // What is made under such a name is what the name finds later, also as a folder on the way.
+    MakeFolders(u"c:\\neu. ");
+    WriteWholeFile(u"c:\\neu \\brief.txt.", "1");
+    EXPECT_EQ(ReadWholeFile(u"c:\\NEU\\Brief.txt"), "1");
+    EXPECT_EQ(TreeOf(DriveC / "neu"), (TTree{{"brief.txt", "1"}}));
+}
+
 TEST_F(Paths, RelativeOnesFollowTheCurrentFolderScope) {
     PutFile(DriveC / "Daten/a.txt", "");
     {

@@ -48,6 +48,11 @@ TEST_F(Restore, DirectModeExtractsWithoutAWordIntoTheFolderAsGiven) {
     EXPECT_THAT(outcome.Boxes, IsEmpty());
     EXPECT_EQ(outcome.ExitCode, 0);
     EXPECT_EQ(TreeOf(DriveC / "neu/a -> b"), Files);
+
+    // On a drive, blanks and dots at the end of a name count for nothing, for the items below it too.
+    fs::remove_all(DriveC / "neu");
+    EXPECT_EQ(RunDirect("a.zip", "c:\\neu\\a -> b. ", {}).ExitCode, 0);
+    EXPECT_EQ(TreeOf(DriveC / "neu/a -> b"), Files);
 }
 
 TEST_F(Restore, DirectModeGoesOnAfterADamagedItemAndKeepsItsOldFile) {

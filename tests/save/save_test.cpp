@@ -82,6 +82,25 @@ TEST_F(Save, PacksANamedFileWhateverItsNameHolds) {
     }
 }
 
+// A drive path means what it means on the hosts' system, where blanks and dots at the end of a name count for nothing.
+TEST_F(Save, ADrivePathFindsItsFileWhateverBlanksAndDotsEndIt) {
+    PutTree(DriveC, {{"d/a.mdb", "a"}, {"d/b.mdb", "b"}});
+    const TTree both = {{"d/a.mdb", "a"}, {"d/b.mdb", "b"}};
+    for (const std::string paths : {R"(c:\d\a.mdb |c:\d\b.mdb)", R"(c:\d\a.mdb.|c:\d\B.MDB. .)"}) {
+        fs::remove_all(Host / "backup");
+        fs::remove_all("out");
+        PutHostList(paths);
+        const TOutcome outcome = RunWithRobot({"Save", "XDZ"}, {"click Button1"});
+        EXPECT_THAT(outcome.Boxes, ElementsAre(kDone)) << paths;
+        ASSERT_EQ(TreeOf(Host / "backup").size(), 1) << paths;
+        EXPECT_EQ(Restored(*fs::directory_iterator(Host / "backup")), both) << paths;
+    }
+
+    fs::remove_all("out");
+    EXPECT_EQ(RunWithRobot({"Save", "OP", R"(c:\d\a.mdb )", "x.zip"}, {"click Button1"}).ExitCode, 0);
+    EXPECT_EQ(Restored("x.zip"), (TTree{{"d/a.mdb", "a"}}));
+}
+
 TEST_F(Save, ReplacesAnOldArchiveWithoutPackingIt) {
     PutTree(DriveC, {{"data/a.txt", "a"}, {"data/Old.zip", "no longer an archive"}});
     EXPECT_EQ(RunWithRobot({"Save", "OP", "c:\\data\\*.*", "C:/DATA/old.zip"}, {"click Button1"}).ExitCode, 0);
