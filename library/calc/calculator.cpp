@@ -17,6 +17,12 @@ bool KeepsInverse(TCalcKey key) {
            key == RightBracket || key == AngleMode;
 }
 
+// These use up INV only with a result: after a failure, as after the all-clear, the next try still has it.
+bool KeepsInverseThroughFailure(TCalcKey key) {
+    using enum TCalcKey;
+    return key == Log || key == Ln || key == Sin || key == Cos || key == Tan;
+}
+
 }  // namespace
 
 TCalculator::TCalculator(TLocale locale) : FLocale(std::move(locale)), FDisplay(kEmptyDisplay) { ShowMemory(); }
@@ -29,7 +35,7 @@ void TCalculator::EnterValue(TNumber value) {
 
 void TCalculator::Press(TCalcKey key) {
     const bool inverse = FInverse;
-    if (!KeepsInverse(key)) FInverse = false;
+    if (!KeepsInverse(key) && !KeepsInverseThroughFailure(key)) FInverse = false;
 
     using enum TCalcKey;
     switch (key) {
@@ -143,7 +149,10 @@ void TCalculator::CloseBracket() {
 }
 
 void TCalculator::ApplyFunction(TFunction function) {
-    Attempt([&] { PushResult(Calculate(function, Operand(), FSettings)); });
+    Attempt([&] {
+        PushResult(Calculate(function, Operand(), FSettings));
+        FInverse = false;
+    });
 }
 
 void TCalculator::ChangeMemory(TOperator op) { SetMemory(Calculate(FMemory, op, Operand().value_or(0))); }

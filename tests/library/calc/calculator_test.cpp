@@ -120,6 +120,18 @@ TEST_P(Calculator, InverseLastsForOneKey) {
                     {"inv A cos", "90,00"}});
 }
 
+// The key after the failure works on 0: with INV, cos gives 90 and log and ln give 1; without it, 1 and "Error!".
+TEST_P(Calculator, AFunctionUsesUpInverseOnlyWithAResult) {
+    ExpectDisplays({{"2 inv sin cos", "90,00"},
+                    {"2 inv cos log", "1,00"},
+                    {"5000 inv log ln", "1,00"},
+                    {"20000 inv ln cos", "90,00"},
+                    {"0,5 inv sin cos", "0,87"},
+                    {"3 inv log log", "3,00"},
+                    {"inv 1/x cos", "1,00"},
+                    {"4 sign inv sqr cos", "1,00"}});
+}
+
 TEST_P(Calculator, AFunctionReplacesARightOperandButKeepsALeftOne) {
     ExpectDisplays({{"2 + 16 root root =", "4,00"},
                     {"5 + (4) sign =", "1,00"},
