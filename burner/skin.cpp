@@ -1,7 +1,6 @@
 #include "burner/skin.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -51,21 +50,6 @@ Text TakeField(TextView& text, char16_t delimiter) {
     return field;
 }
 
-// Decimal, or hexadecimal behind a '$', where all 32 bits may be given.
-std::optional<std::int32_t> ParseNumber(TextView field) {
-    TextView rest = field;
-    const bool negative = Take(rest, u'-');
-    if (!negative) Take(rest, u'+');
-    if (!Take(rest, u'$')) return ParseInteger(field);
-
-    const std::string digits = ToUtf8(rest);
-    const char* end = digits.data() + digits.size();
-    std::uint32_t bits = 0;
-    const std::from_chars_result parsed = std::from_chars(digits.data(), end, bits, 16);
-    if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
-    return static_cast<std::int32_t>(negative ? 0 - bits : bits);
-}
-
 // Gives the number of the first field that is missing or faulty, or kFieldCount.
 std::size_t FillSkin(const std::vector<Text>& fields, TSkin& skin) {
     std::size_t next = kNameField;
@@ -74,7 +58,7 @@ std::size_t FillSkin(const std::vector<Text>& fields, TSkin& skin) {
         *text = fields[next++];
     }
     for (const auto member : kNumbers) {
-        const auto number = next < fields.size() ? ParseNumber(fields[next]) : std::nullopt;
+        const auto number = next < fields.size() ? ParseInteger(fields[next]) : std::nullopt;
         if (!number) return next;
         skin.*member = *number;
         ++next;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cwctype>
+#include <limits>
 
 #include "platform/user_locale.h"
 
@@ -148,13 +150,20 @@ std::vector<Text> Split(TextView text, char16_t separator) {
 
 std::optional<int> ParseInteger(TextView text) {
     while (text.starts_with(u' ')) text.remove_prefix(1);
-    if (text.starts_with(u'+') && !text.starts_with(u"+-")) text.remove_prefix(1);
+    const bool negative = text.starts_with(u'-');
+    if (negative || text.starts_with(u'+')) text.remove_prefix(1);
+    const bool hexadecimal = text.starts_with(u'$');
+    if (hexadecimal) text.remove_prefix(1);
+
     const std::string digits = ToUtf8(text);
     const char* end = digits.data() + digits.size();
-    int value = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    std::uint32_t magnitude = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), end, magnitude, hexadecimal ? 16 : 10);
     if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
+    // Hexadecimal gives the bits, so that a colour can be written whole; a decimal number must fit as it is.
+    const std::uint32_t largest = std::numeric_limits<int>::max() + (negative ? 1U : 0U);
+    if (!hexadecimal && magnitude > largest) return std::nullopt;
+    return static_cast<int>(negative ? 0 - magnitude : magnitude);
 }
 
 std::string Format(const char* format, ...) {

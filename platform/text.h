@@ -41,7 +41,8 @@ std::vector<Text> Split(TextView text, char16_t separator);
 
 inline bool Contains(TextView text, TextView piece) { return text.find(piece) != TextView::npos; }
 
-// The whole text as a decimal number, with optional leading blanks and sign.
+// The whole text as a number, with optional leading blanks and sign, as the hosts write one: decimal, or
+// hexadecimal behind a '$', where all 32 bits may be given ("$FFFFFFFF" is -1).
 std::optional<int> ParseInteger(TextView text);
 
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);

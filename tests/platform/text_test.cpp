@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <limits>
+
 #include "platform/code_page.h"
 #include "platform/errors.h"
 #include "tests/support/sample_data.h"
@@ -22,6 +24,29 @@ TEST(Text, ParsesOnlyWholeIntegers) {
     EXPECT_EQ(ParseInteger(u" -12"), -12);
     EXPECT_EQ(ParseInteger(u"+7"), 7);
     for (const TextView bad : {u"", u"1x", u"+-1", u"99999999999"}) EXPECT_FALSE(ParseInteger(bad)) << ToUtf8(bad);
+}
+
+TEST(Text, ParsesIntegersAsTheHostsWriteThem) {
+    const std::pair<TextView, std::optional<int>> cases[] = {
+        {u"$140", 320},
+        {u" -$10", -16},
+        {u"+$aF", 175},
+        {u"$FFFFFFFF", -1},
+        {u"$80000000", std::numeric_limits<int>::min()},
+        {u"-2147483648", std::numeric_limits<int>::min()},
+        {u"2147483647", std::numeric_limits<int>::max()},
+        {u"2147483648", std::nullopt},
+        {u"-2147483649", std::nullopt},
+        {u"$100000000", std::nullopt},
+        {u"$", std::nullopt},
+        {u"$-1", std::nullopt},
+        {u"$ 1", std::nullopt},
+        {u"$1g", std::nullopt},
+        {u"0x10", std::nullopt},
+        {u"--1", std::nullopt},
+        {u"32x", std::nullopt},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(ParseInteger(text), number) << ToUtf8(text);
 }
 
 TEST(CodePage, EveryByteComesBack) {

@@ -156,5 +156,12 @@ TEST_F(Pagora, OpensDespiteABadSize) {
     EXPECT_EQ(outcome.ExitCode, 6);
 }
 
+TEST_F(Pagora, TakesASizeInHexadecimal) {
+    const TOutcome outcome = RunWithRobot({"Pagora", "", "", "", "", "", "", "", "", "$140", "32x"},
+                                          {"box", "read . width", "read . height", "click Button1"});
+    EXPECT_THAT(outcome.Boxes, ElementsAre(TBox{"Pagora", "\"32x\" ist keine gültige ganze Zahl"}));
+    EXPECT_THAT(outcome.Readings, ElementsAre("453", "586"));
+}
+
 }  // namespace
 }  // namespace zep
