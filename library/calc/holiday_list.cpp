@@ -1,6 +1,8 @@
 #include "library/calc/holiday_list.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "platform/errors.h"
@@ -25,32 +27,47 @@ bool Covers(const TDayRange& range, const TDate& date) {
     return range.From <= day || day <= range.To;
 }
 
-std::optional<int> ParseUpTo(int highest, TextView text) {
-    const std::optional<int> number = ParseInteger(text);
-    return number && *number >= 1 && *number <= highest ? number : std::nullopt;
-}
+// The numbers as written, for a day need not exist in its month: "1.2.-31.2." is a fair way to say all of February,
+// and "1.1.-32.1." all of January. A day 0 or a month 13 marks nothing of its own.
+struct TRangeEnd {
+    int Day = 0;
+    int Month = 0;
+    std::optional<int> Year;
+};
 
-// The day need not exist in its month: "1.2.-31.2." is a fair way to say "all of February".
-std::optional<TDate> ParseRangeEnd(TextView text) {
+std::optional<TRangeEnd> ParseRangeEnd(TextView text) {
     text = Trim(text);
     const bool hasYear = text.size() > kLongestDateWithoutYear;
     const std::vector<Text> parts = Split(text, u'.');
     if (hasYear ? parts.size() != 3 : parts.size() < 2) return std::nullopt;
 
-    const std::optional<int> day = ParseUpTo(kLongestMonth, parts[0]);
-    const std::optional<int> month = ParseUpTo(kMonthsPerYear, parts[1]);
-    const std::optional<int> year = hasYear ? ParseUpTo(kLastYear, parts[2]) : kNoYear;
-    if (!day || !month || !year) return std::nullopt;
-    return TDate{*year, *month, *day};
+    const std::optional<int> day = ParseInteger(parts[0]);
+    const std::optional<int> month = ParseInteger(parts[1]);
+    const std::optional<int> year = hasYear ? ParseInteger(parts[2]) : std::nullopt;
+    if (!day || !month || (hasYear && !year)) return std::nullopt;
+    return TRangeEnd{*day, *month, year};
+}
+
+// Only far outside our years, where a year more or less marks no other day.
+int YearsOn(int year, int years) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{year} + years, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 // An end without a year takes the one that brings it closest to the other end.
-TDayRange RangeBetween(TDate from, TDate to) {
-    if (from.Year == kNoYear && to.Year == kNoYear) return {from, to, true};
-    const int newYears = WithoutYear(to) < WithoutYear(from) ? 1 : 0;
-    if (to.Year == kNoYear) to.Year = from.Year + newYears;
-    if (from.Year == kNoYear) from.Year = to.Year - newYears;
-    return {from, to, false};
+TDayRange RangeBetween(const TRangeEnd& fromEnd, const TRangeEnd& toEnd) {
+    TDate from{fromEnd.Year.value_or(kNoYear), fromEnd.Month, fromEnd.Day};
+    TDate to{toEnd.Year.value_or(kNoYear), toEnd.Month, toEnd.Day};
+    const bool everyYear = !fromEnd.Year && !toEnd.Year;
+    if (!everyYear) {
+        const int newYears = WithoutYear(to) < WithoutYear(from) ? 1 : 0;
+        if (!toEnd.Year) to.Year = YearsOn(from.Year, newYears);
+        if (!fromEnd.Year) from.Year = YearsOn(to.Year, -newYears);
+    }
+    // Within one year the days are listed from the start on, and the end is tested only after each: the list reaches
+    // the first day of the end's month even when the end's day lies before it, so 1.1.-0.2. ends with 1.2.
+    if (from.Year == to.Year && from.Month < to.Month) to.Day = std::max(to.Day, 1);
+    return {from, to, everyYear};
 }
 
 }  // namespace
@@ -72,8 +89,8 @@ void ExpandHolidayLine(Text line, THolidayList& target) {
         target.Days.insert(std::move(line));
         return;
     }
-    const std::optional<TDate> from = ParseRangeEnd(line.substr(0, dash));
-    const std::optional<TDate> to = ParseRangeEnd(line.substr(dash + 1, kLongestRangeEnd));
+    const std::optional<TRangeEnd> from = ParseRangeEnd(line.substr(0, dash));
+    const std::optional<TRangeEnd> to = ParseRangeEnd(line.substr(dash + 1, kLongestRangeEnd));
     if (!from || !to) throw EConvertError('"' + ToUtf8(line) + "\" ist kein gültiger Zeitraum.");
     target.Ranges.push_back(RangeBetween(*from, *to));
 }

@@ -31,7 +31,7 @@ struct THolidayList {
 
 bool IsListedDay(const THolidayList& list, const TDate& date, bool germanDate);
 
-// Raises EConvertError for a range whose ends are no dates.
+// Raises EConvertError for a range whose numbers do not convert.
 void ExpandHolidayLine(Text line, THolidayList& target);
 
 enum class TBadLines { Skip, Raise };

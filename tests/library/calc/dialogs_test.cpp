@@ -132,9 +132,11 @@ TEST_F(CalendarDialog, SavesHolidaysOnlyWhenAskedAndWhenTheyAreSound) {
     EXPECT_THAT(unsaved.Boxes, OneBoxWith("\"1.1.-x\""));
     EXPECT_FALSE(exists(Windows / "KVRCALFER.ini") || exists(Windows / "KVRCALFEI.ini"));
 
-    RunHost({"date", ""}, {"click BitBtn1", "click fer", "key Ctrl+A", "type 8.4.-16.5", "key Return", "type 1,5,",
-                           "click Button3", "close"});
-    EXPECT_EQ(ContentOf(Windows / "KVRCALFER.ini"), "8.4.-16.5\r\n1,5,\r\n");
+    const TOutcome saved =
+        RunHost({"date", ""}, {"click BitBtn1", "click fer", "key Ctrl+A", "type 8.4.-16.5", "key Return",
+                               "type 0.1.-32.1.", "key Return", "type 1,5,", "click Button3", "close"});
+    EXPECT_THAT(saved.Boxes, IsEmpty());
+    EXPECT_EQ(ContentOf(Windows / "KVRCALFER.ini"), "8.4.-16.5\r\n0.1.-32.1.\r\n1,5,\r\n");
     EXPECT_EQ(ContentOf(Windows / "KVRCALFEI.ini"), "m\r\n");
 }
 

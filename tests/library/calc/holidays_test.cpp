@@ -52,9 +52,28 @@ TEST(HolidayList, MarksExactlyTheDaysThatALineNames) {
     EXPECT_EQ(Marked("5/1/\n3/17/1999\n2.2.", false), "17.3.1999 1.5.1999 1.5.2000");
 }
 
+// A range is listed day by day up to day 32 of each month and up to month 13, and such days match none.
+TEST(HolidayList, TakesDaysAndMonthsThatNoCalendarHas) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.1.-32.1.", "1.1.1999-31.1.1999 1.1.2000-31.1.2000"},
+        {"0.1.-2.1.", "1.1.1999-2.1.1999 1.1.2000-2.1.2000"},
+        {"28.2.2000-32.2.2000", "28.2.2000-29.2.2000"},
+        {"30.11.-40.12.", "30.11.1999-31.12.1999 30.11.2000-31.12.2000"},
+        {"1.12.-5.13.", "1.12.1999-31.12.1999 1.12.2000-31.12.2000"},
+        {"1.13.-5.13.\n1.0.-32.0.\n33.1.-40.1.", ""},
+        {"1.1.-0.2.", "1.1.1999-1.2.1999 1.1.2000-1.2.2000"},
+        {"0.0.2000-0.1.2000", "1.1.2000"},
+        {"1.13.-2.1.", "1.1.1999-2.1.1999 1.1.2000-2.1.2000"},
+        {"20.12.1999-0.1.2000", "20.12.1999-31.12.1999"},
+        {"1.1.0-31.12.0\n20.12.2147483647-6.1.", ""},
+        {"1.1.1999-1.1.2147483647", "1.1.1999-31.12.2000"},
+    };
+    for (const auto& [bytes, stretches] : cases) EXPECT_EQ(Marked(bytes), stretches) << bytes;
+}
+
 TEST(HolidayList, NamesTheRangeThatItCannotRead) {
     for (const std::string line :
-         {"-", "1.1.-", "1-2", "x.1.-2.1.", "1.13.-2.1.", "1.1.-0.2.", "1.1.-2.2.-3.3.", "1.1.1999-1.1.2147483647"}) {
+         {"-", "1.1.-", "1-2", "x.1.-2.1.", "1.1.-32x.1.", "1.1.-2.2.-3.3.", "1.1.1999-1.1.2147483648"}) {
         const std::vector<Text> lines = {u"1.1.", FromUtf8(line)};
         EXPECT_THAT([&] { ExpandHolidayList(lines, TBadLines::Raise); }, FailsWith<EConvertError>('"' + line + '"'));
     }
