@@ -1,5 +1,6 @@
 #include "engine/tarball/content_tests.h"
 
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -22,8 +23,11 @@ constexpr std::string_view kCabinetStart = "MSCF\0\0\0\0"sv;
 constexpr std::size_t kTarBlockSize = 512;
 constexpr std::size_t kSmallestTar = 2 * kTarBlockSize;
 constexpr std::size_t kTarRecordSize = 20 * kTarBlockSize;
-constexpr std::size_t kTypeFlagAt = 156;  // in a header block
+constexpr std::size_t kSizeAt = 124;  // in a header block, in octal digits
+constexpr std::size_t kSizeLength = 12;
+constexpr std::size_t kTypeFlagAt = 156;
 constexpr char kVolumeLabel = 'V';
+constexpr char kPaxGlobalHeader = 'g';
 
 // As much of the first `size` bytes as there is.
 std::string StartOf(TStream& stream, std::size_t size) {
@@ -46,12 +50,30 @@ std::optional<bool> FindsTarItem(TStream& stream) {
     }
 }
 
-// Of a stream in which the library found the end at once: GNU tar may head the zeros with a volume label, a header of
-// its own type that names no file.
+// The length, with its data, of the header that `rest` begins with, where that header names no file; nothing for any
+// other block. The library reads no data after GNU's volume label; a pax global header is followed by its records, in
+// as many blocks as its size asks.
+std::optional<std::size_t> HeaderWithoutItem(std::string_view rest) {
+    if (rest.size() < kTarBlockSize) return std::nullopt;
+    if (rest[kTypeFlagAt] == kVolumeLabel) return kTarBlockSize;
+    if (rest[kTypeFlagAt] != kPaxGlobalHeader) return std::nullopt;
+    std::string_view field = rest.substr(kSizeAt, kSizeLength);
+    field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+    std::size_t size = 0;
+    if (std::from_chars(field.data(), field.data() + field.size(), size, 8).ec != std::errc()) return std::nullopt;
+    return kTarBlockSize + (size + kTarBlockSize - 1) / kTarBlockSize * kTarBlockSize;
+}
+
+// Of a stream in which the library found the end at once, having checked the checksum of each header on its way:
+// GNU tar may head the zeros with a volume label, as a header of its own type or, in pax form, as a record of a global
+// header.
 bool IsEmptyTar(TStream& stream) {
     const std::string all = StartOf(stream, kTarRecordSize + 1);
     std::string_view zeros = all;
-    if (zeros.size() >= kTarBlockSize && zeros[kTypeFlagAt] == kVolumeLabel) zeros.remove_prefix(kTarBlockSize);
+    while (const std::optional<std::size_t> reach = HeaderWithoutItem(zeros)) {
+        if (*reach > zeros.size()) return false;
+        zeros.remove_prefix(*reach);
+    }
     return zeros.size() >= kSmallestTar && all.size() <= kTarRecordSize && zeros.find_first_not_of('\0') == zeros.npos;
 }
 

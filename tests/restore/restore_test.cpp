@@ -167,7 +167,8 @@ brief2\.txt\|.*)";
 
 TEST_F(Restore, AnEmptyTarIsAnEmptyArchiveWithOrWithoutAVolumeLabel) {
     for (const std::string producer :
-         {"bsdtar -cf leer.tar -T /dev/null", "tar -V 'Sicherung 2026-12-30' -cf leer.tar -T /dev/null"}) {
+         {"bsdtar -cf leer.tar -T /dev/null", "tar -V 'Sicherung 2026-12-30' -cf leer.tar -T /dev/null",
+          "tar --format=posix -V Sicherung -cf leer.tar -T /dev/null"}) {
         SCOPED_TRACE(producer);
         Shell("rm -rf out && mkdir out && " + producer);
         const TOutcome direct = RunDirect("leer.tar", "out", {});

@@ -482,6 +482,14 @@ TEST_F(Tarball, EachContentTestKnowsItsOwnKindOnly) {
         {"tar -V Sicherung -cf - -T /dev/null | sed s/Sicherung/Sicherunh/", atUnknown},  // a wrong checksum
         {"(tar -V Sicherung -cf - -T /dev/null | head -c 1024; printf x)", atUnknown},
         {"(tar -V Sicherung -cf - -T /dev/null | head -c 512; head -c 9728 /dev/zero | tr '\\0' x)", atUnknown},
+        {"tar --format=posix -V 'Sicherung 2026-12-30' -cf - -T /dev/null", atTar},
+        {"(tar --format=posix -V A -cf - -T /dev/null | head -c 1024; tar --format=posix -V B -cf - -T /dev/null | "
+         "head -c 9216)",
+         atTar},
+        {"tar --format=posix -V Sicherung -cf - -T /dev/null | sed s/GlobalHead/GlobalHeat/", atUnknown},
+        {"(tar --format=posix -V Sicherung -cf - -T /dev/null | head -c 1024; printf x)", atUnknown},
+        {"(tar --format=posix -V Sicherung -cf - -T /dev/null | head -c 2048; head -c 8192 /dev/zero | tr '\\0' x)",
+         atUnknown},
         {"bsdtar -czf - src", atGzippedTar},
         {"bsdtar -cjf - src", atBzippedTar},
         {"bsdtar --format raw -czf - src/big", atGzip},
