@@ -11,7 +11,7 @@
 
 namespace zep {
 
-using TSpellings = std::unordered_map<Text, std::string>;  // by folded name
+using TSpellings = std::unordered_map<Text, std::string>;  // by KeyOf
 
 struct TNameCache {
     std::unordered_map<std::string, TSpellings> Scanned;
@@ -21,6 +21,14 @@ struct TNameCache {
 namespace {
 
 thread_local TNameCache* openCache = nullptr;  // belongs to the outermost scope
+
+// The hosts' system tells names apart without regard to case, and drops the blanks and dots at their ends, so that
+// "a.mdb " and "a.mdb." are a.mdb there. A name of nothing but dots and blanks keeps them all.
+Text KeyOf(const std::string& name) {
+    Text key = FoldCase(FromUtf8(name));
+    if (const std::size_t last = key.find_last_not_of(u". "); last != Text::npos) key.resize(last + 1);
+    return key;
+}
 
 bool Exists(const std::string& folder, const std::string& name) {
     struct stat status {};
@@ -33,7 +41,7 @@ TSpellings Scan(const std::string& folder) {
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename();
-        std::string& spelling = spellings[FoldCase(FromUtf8(name))];
+        std::string& spelling = spellings[KeyOf(name)];
         if (spelling.empty() || name < spelling) spelling = name;  // the same choice in whatever order they come
     }
     return spellings;
@@ -51,7 +59,7 @@ std::string SpellingOnDisk(const std::string& folder, const std::string& name) {
     }
 
     // The caller may be about to create the name, so it is noted now and checked when it is met again.
-    std::string& spelling = cached->second[FoldCase(FromUtf8(name))];
+    std::string& spelling = cached->second[KeyOf(name)];
     if (spelling.empty()) spelling = name;
     if (spelling == name || Exists(folder, name)) return name;
     if (!Exists(folder, spelling)) spelling = name;

@@ -1,4 +1,5 @@
-// Finds names without regard to case on a file system that minds it.
+// Finds names as the hosts' system does, on a file system that minds their case and keeps every character: without
+// regard to case, and without the blanks and dots at their ends.
 #pragma once
 
 #include <memory>
@@ -8,7 +9,8 @@ namespace zep {
 
 struct TNameCache;
 
-// The spelling under which `name` exists in the native folder, or `name` itself when it does not exist.
+// The spelling under which `name` exists in the native folder, just so or in another form of the same name, or `name`
+// itself when it does not exist.
 std::string SpellingOnDisk(const std::string& folder, const std::string& name);
 
 // Gives 0 when the native path is a folder, spelled just so; otherwise the errno value.

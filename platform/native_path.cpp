@@ -24,17 +24,8 @@ std::string Setting(const char* variable) {
 
 char16_t DriveOf(TextView path) { return path.front() | 0x20; }
 
-// The hosts' system drops the blanks and dots at the end of a name, so that "a.mdb " and "a.mdb." are a.mdb there,
-// whether they are being looked for or made. A name of nothing but dots and blanks keeps them all: it must not
-// turn into "..".
-void DropTrailingBlanksAndDots(Text& name) {
-    if (const std::size_t last = name.find_last_not_of(u". "); last != Text::npos) name.resize(last + 1);
-}
-
-enum class TNameRule { Exact, AsTheHostsSystem };
-
 // The names of a path, with "." and ".." worked off.
-std::vector<Text> NamesOf(TextView path, TNameRule rule = TNameRule::Exact) {
+std::vector<Text> NamesOf(TextView path) {
     Text uniform(path);
     std::ranges::replace(uniform, u'/', u'\\');
     std::vector<Text> names;
@@ -42,7 +33,6 @@ std::vector<Text> NamesOf(TextView path, TNameRule rule = TNameRule::Exact) {
         if (name == u"..") {
             if (!names.empty()) names.pop_back();
         } else if (!name.empty() && name != u".") {
-            if (rule == TNameRule::AsTheHostsSystem) DropTrailingBlanksAndDots(name);
             names.push_back(std::move(name));
         }
     }
@@ -84,7 +74,7 @@ std::string DrivesFolder() {
 
 std::string PathOnDrive(char16_t drive, TextView path) {
     std::string found = DrivesFolder() + '/' + static_cast<char>(drive);
-    const std::vector<Text> names = NamesOf(path, TNameRule::AsTheHostsSystem);
+    const std::vector<Text> names = NamesOf(path);
 
     std::string folder = found;
     for (std::size_t i = 0; i + 1 < names.size(); ++i) folder += '/' + ToUtf8(names[i]);
@@ -145,10 +135,8 @@ Text FullPath(TextView path) {
     if (!IsAbsolutePath(path) && !currentFolder.empty()) return FullPath(JoinPath(currentFolder, path));
 
     const bool isNative = !HasDrive(path) || DriveOf(path) == kRootDrive;
-    const std::vector<Text> names =
-        isNative ? NamesOf(AbsoluteNativeForm(path)) : NamesOf(path.substr(2), TNameRule::AsTheHostsSystem);
     Text full = {HasDrive(path) ? path.front() : kRootDrive, u':', u'\\'};
-    for (const Text& name : names) full = JoinPath(full, name);
+    for (const Text& name : NamesOf(isNative ? AbsoluteNativeForm(path) : path.substr(2))) full = JoinPath(full, name);
     return !path.empty() && IsSeparator(path.back()) ? JoinPath(full, u"") : full;
 }
 

@@ -1,8 +1,8 @@
 // What a path means on this system.
 //
 //   c:\data\a.mdb   lies below $ZEP_HOME/drives/c, as every other letter does below its own entry; names are
-//                   found without regard to case, blanks and dots at their ends count for nothing ("a.mdb. " is
-//                   a.mdb, but "..." stays), and ".." cannot leave the drive
+//                   found without regard to case or to the blanks and dots at their ends ("a.mdb. " finds a.mdb),
+//                   made as they are spelled, and ".." cannot leave the drive
 //   z:\tmp\a.mdb    lies below the root of the file system, with exact names
 //   /tmp/a.mdb      a path without a drive is native, absolute or relative
 #pragma once

@@ -70,28 +70,32 @@ TEST_F(Paths, HomeIsMadeOnFirstUseButNoOtherDrive) {
     EXPECT_TRUE(fs::is_directory(Temp / "a/b"));
 }
 
-// As on the hosts' system, where a host's list may well say "a.mdb " or "a.mdb.".
-TEST_F(Paths, ANameOnADriveEndsBeforeItsBlanksAndDots) {
-    PutTree(DriveC, {{"Daten/A.mdb", ""}, {"x/...", ""}});
+// As on the hosts' system, where a host's list may well say "a.mdb " or "a.mdb.". A name is still made, and found
+// first, just as it is spelled.
+TEST_F(Paths, ANameOnADriveIsFoundWithoutTheBlanksAndDotsAtItsEnd) {
+    PutTree(DriveC, {{"Daten/A.mdb", ""}, {"x/...", ""}, {"x/b ", ""}, {"x/b", ""}, {"x/c.", ""}});
     const std::pair<Text, std::string> cases[] = {
         {u"c:\\daten\\a.mdb ", DriveC / "Daten/A.mdb"},
         {u"c:\\daten\\a.mdb. .", DriveC / "Daten/A.mdb"},
-        {u"c:\\Daten. \\neu \\b..", DriveC / "Daten/neu/b"},
-        {u"c:\\daten\\a.mdb \\..", DriveC / "Daten"},
+        {u"c:\\Daten. \\neu \\b..", DriveC / "Daten/neu /b.."},
+        {u"c:\\daten \\a.mdb \\..", DriveC / "Daten"},
+        {u"c:\\x\\b ", DriveC / "x/b "},
+        {u"c:\\x\\B ", DriveC / "x/b"},
+        {u"c:\\x\\C", DriveC / "x/c."},
         {u"c:\\x\\...", DriveC / "x/..."},
         {u"c:\\x\\.. ", DriveC / "x/.. "},
-        {u"c:\\x\\ ", DriveC / "x/ "},
         {u"z:\\tmp\\a. ", "/tmp/a. "},
         {u"daten/a. ", "daten/a. "},
     };
     for (const auto& [path, native] : cases) EXPECT_EQ(NativePath(path), native) << ToUtf8(path);
-    EXPECT_EQ(FullPath(u"c:\\Daten. \\a.mdb "), u"c:\\Daten\\a.mdb");
 
-    // What is made under such a name is what the name finds later, also as a folder on the way.
+    // What is made under such a name is what any form of it finds later, also as a folder on the way.
+    const TNameCacheScope cache;
     MakeFolders(u"c:\\neu. ");
-    WriteWholeFile(u"c:\\neu \\brief.txt.", "1");
-    EXPECT_EQ(ReadWholeFile(u"c:\\NEU\\Brief.txt"), "1");
-    EXPECT_EQ(TreeOf(DriveC / "neu"), (TTree{{"brief.txt", "1"}}));
+    WriteWholeFile(u"c:\\NEU\\brief.txt ", "1");
+    WriteWholeFile(u"c:\\neu.\\Brief.txt.", "2");
+    EXPECT_EQ(ReadWholeFile(u"c:\\neu \\BRIEF.TXT"), "2");
+    EXPECT_EQ(TreeOf(DriveC / "neu. "), (TTree{{"brief.txt ", "2"}}));
 }
 
 TEST_F(Paths, RelativeOnesFollowTheCurrentFolderScope) {

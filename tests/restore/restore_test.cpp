@@ -49,10 +49,12 @@ TEST_F(Restore, DirectModeExtractsWithoutAWordIntoTheFolderAsGiven) {
     EXPECT_EQ(outcome.ExitCode, 0);
     EXPECT_EQ(TreeOf(DriveC / "neu/a -> b"), Files);
 
-    // On a drive, blanks and dots at the end of a name count for nothing, for the items below it too.
-    fs::remove_all(DriveC / "neu");
-    EXPECT_EQ(RunDirect("a.zip", "c:\\neu\\a -> b. ", {}).ExitCode, 0);
+    // On a drive, the folder is found without regard to case or to the blanks and dots at the end of its name.
+    fs::remove_all(DriveC / "neu/a -> b");
+    fs::create_directory(DriveC / "neu/a -> b");
+    EXPECT_EQ(RunDirect("a.zip", "C:\\NEU\\A -> B. ", {}).ExitCode, 0);
     EXPECT_EQ(TreeOf(DriveC / "neu/a -> b"), Files);
+    EXPECT_EQ(std::distance(fs::directory_iterator(DriveC / "neu"), {}), 1);
 }
 
 TEST_F(Restore, DirectModeGoesOnAfterADamagedItemAndKeepsItsOldFile) {
