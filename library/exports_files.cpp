@@ -39,8 +39,8 @@ int32_t KVR_DOSFILENAME(const char* path, char* buffer) {
 
 int32_t KVR_COPYFILE(const char* source, const char* destination) {
     return Guarded(0, [&] {
-        RefuseReadOnly(HostText(destination));
-        CopyFile(HostText(source), HostText(destination));
+        RefuseReadOnly(HostText(destination), TLinkPolicy::Replace);
+        CopyFile(HostText(source), HostText(destination), TLinkPolicy::Replace);
         return 1;
     });
 }

@@ -5,14 +5,10 @@
 #include <optional>
 
 #include "platform/file_stream.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace zep {
-
-enum class TLinkPolicy {
-    Follow,   // a link at the target stays, and the file behind it is replaced
-    Replace,  // the link itself gives way: for names that come from an archive
-};
 
 // The one way to replace a file. The new content is written beside the target under a private temporary name,
 // and takes the target's place in a single step once it is complete and on disk. Whatever fails, and whenever the

@@ -14,6 +14,14 @@
 #include "platform/path.h"
 
 namespace zep {
+namespace {
+
+bool IsLink(TextView path) {
+    struct stat record {};
+    return ::lstat(NativePath(path).c_str(), &record) == 0 && S_ISLNK(record.st_mode);
+}
+
+}  // namespace
 
 void MakeFolders(TextView path) {
     if (FolderExists(path)) return;
@@ -73,9 +81,9 @@ void SetReadOnly(TextView path, bool readOnly) {
     }
 }
 
-void RefuseReadOnly(TextView file) {
+void RefuseReadOnly(TextView file, TLinkPolicy links) {
     const auto status = FileStatus(file);
-    if (!status) return;
+    if (!status || (links == TLinkPolicy::Replace && IsLink(file))) return;
     const auto refuse = [&](int reason) { return EFCreateError("Datei ist schreibgeschützt", file, reason); };
     if ((status->Attributes & kAttrReadOnly) != 0) throw refuse(EACCES);
 
@@ -97,10 +105,10 @@ void WriteWholeFile(TextView path, std::string_view content) {
     replacement.Commit();
 }
 
-void CopyFile(TextView source, TextView target) {
+void CopyFile(TextView source, TextView target, TLinkPolicy links) {
     TFileStream original(source, TFileMode::Read);
     const TFileStatus status = original.Status();
-    TFileReplacement replacement(target);
+    TFileReplacement replacement(target, links);
     replacement.Stream().CopyRestFrom(original);
     replacement.Stream().SetModifiedTime(status.ModifiedAt);
     if ((status.Attributes & kAttrReadOnly) != 0) replacement.MakeReadOnly();

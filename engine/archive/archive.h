@@ -15,6 +15,7 @@
 #include "engine/archive/archive_options.h"
 #include "platform/command_line.h"
 #include "platform/file_stream.h"
+#include "platform/files.h"
 #include "platform/path.h"
 #include "platform/replacement_batch.h"
 
@@ -130,6 +131,10 @@ public:
     TProgressEvent OnProgress = [this](std::uint8_t progress, bool& abort) { DoProgress(progress, abort); };
 
 protected:
+    // How a save treats a link and a read-only file at ArchiveName: a new archive is a file made anew, which takes
+    // the place of a link; an archive that was read from a file is written back to that file, if it may be.
+    TLinkPolicy LinkPolicy() const { return FMode == TFileMode::Create ? TLinkPolicy::Replace : TLinkPolicy::Follow; }
+
     virtual std::unique_ptr<TArchiveItem> CreateItem(TextView fileName) = 0;
     virtual void ExtractItemAt(int index, TextView newName) = 0;
     virtual void ExtractItemToStreamAt(int index, TStream* stream) = 0;

@@ -5,6 +5,7 @@
 #include "engine/base/virtual_memory_stream.h"
 #include "engine/tarball/tar_archive.h"
 #include "platform/file_replacement.h"
+#include "platform/files.h"
 #include "platform/memory_stream.h"
 #include "platform/native_path.h"
 
@@ -31,7 +32,8 @@ Text TTarArchive::MakeStoredName(TextView fileSpec) {
 void TTarArchive::SaveArchive() {
     if (!IsDirty) return;
     if (OwnsStream()) {
-        TFileReplacement replacement(ArchiveName());
+        RefuseReadOnly(ArchiveName(), LinkPolicy());
+        TFileReplacement replacement(ArchiveName(), LinkPolicy());
         const std::vector<TWrittenItem> written = WriteArchive(replacement.Stream());
         replacement.Commit();
         AcceptSaved(written);

@@ -11,6 +11,7 @@
 #include "engine/zip/zip_writer.h"
 #include "platform/errors.h"
 #include "platform/file_replacement.h"
+#include "platform/files.h"
 #include "platform/name_lookup.h"
 
 namespace zep {
@@ -87,7 +88,8 @@ TZipDirectoryFileFooter TZipArchive::SaveToImages() {
 }
 
 TZipDirectoryFileFooter TZipArchive::SaveToFile() {
-    TFileReplacement successor(ArchiveName());
+    RefuseReadOnly(ArchiveName(), LinkPolicy());
+    TFileReplacement successor(ArchiveName(), LinkPolicy());
     TBufferedStream output(successor.Stream());
     TZipDirectoryFileFooter footer = WriteInOnePiece(output);
     output.Flush();

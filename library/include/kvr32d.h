@@ -69,7 +69,9 @@ int32_t KVR_WRITEPROFILESTRING(const char* section, const char* key, const char*
 
 /* ---- Files ----
  * A file is replaced whole or not at all, and never when it is read-only or the user may not write it. A new file
- * takes its name, so a host that has it open must open it anew. Source and destination may be the same. */
+ * takes its name, so a host that has it open must open it anew. Source and destination may be the same. A link at
+ * the destination of a copy or of KVR_ZIPFILE and KVR_UNZIPFILE gives way to the new file; coding a file changes
+ * the file that a link leads to. */
 
 /* Splits behind the last '\', '/' or ':'. The name includes the extension, the extension its dot. Each buffer needs
  * the size of `path`, and may be `path` itself. Gives 0; -1 for a null pointer. */

@@ -14,7 +14,8 @@ public:
     void SetFileName(TextView fileName) override;
 
     // The same, but the archive starts empty in any case, with the type that its extension stands for. A file of that
-    // name is not even read; it stays as it is until a save has succeeded.
+    // name is not even read; it stays as it is until a save has succeeded, and a save refuses it if it is read-only.
+    // A link of that name gives way to the new file.
     void NewArchive(TextView fileName);
 
     // Closes the archive without saving its pending changes.

@@ -150,6 +150,36 @@ TEST_F(FileExports, WhatCannotBeDoneIsReportedAndChangesNothing) {
     EXPECT_EQ(TreeOf("."), tree);
 }
 
+// A new file takes the name, as on a system where the old one is deleted first; what the link led to stays.
+TEST_F(FileExports, ALinkAtTheDestinationGivesWayToTheNewFile) {
+    PutTree(".", {{"source", Compressed("new")}, {"old", "old"}, {"locked", "locked"}});
+    fs::permissions("locked", fs::perms::owner_read);
+    const std::function<int(const char*)> transfers[] = {
+        [](const char* destination) { return KVR_COPYFILE("source", destination) == 1 ? 0 : -1; },
+        [](const char* destination) { return KVR_ZIPFILE("source", destination, KVR_OVERWRITE); },
+        [](const char* destination) { return KVR_UNZIPFILE("source", destination, KVR_OVERWRITE); },
+    };
+    for (const auto& transfer : transfers) {
+        for (const char* target : {"old", "locked", "missing"}) {
+            SCOPED_TRACE(target);
+            fs::remove("link");
+            fs::create_symlink(target, "link");
+            EXPECT_EQ(transfer("link"), 0);
+            EXPECT_EQ(fs::symlink_status("link").type(), fs::file_type::regular);
+        }
+        EXPECT_EQ(ContentOf("old"), "old");
+        EXPECT_EQ(ContentOf("locked"), "locked");
+        EXPECT_FALSE(fs::exists("missing"));
+    }
+
+    // Coding changes a file in place, so it changes the one behind the link.
+    fs::remove("link");
+    fs::create_symlink("old", "link");
+    EXPECT_EQ(KVR_CODEFILE("link", "\x01"), 0);
+    EXPECT_TRUE(fs::is_symlink("link"));
+    EXPECT_EQ(ContentOf("old"), "pme");
+}
+
 TEST_F(FileExports, AFailureAtAnyStepRaisesAndLeavesTheOldFile) {
     const std::string old = Compressed(SampleText(20'000));
     PutFile(DriveC / "locked", "new");

@@ -107,6 +107,27 @@ TEST_F(Save, ReplacesAnOldArchiveWithoutPackingIt) {
     EXPECT_EQ(Restored(DriveC / "data/Old.zip"), (TTree{{"data/a.txt", "a"}}));
 }
 
+// As if the old archive were deleted first: where it is read-only that fails, and a link goes without its file.
+TEST_F(Save, AReadOnlyArchiveIsKeptAndALinkGivesWayToTheNewOne) {
+    PutTree(DriveC, {{"d/a.mdb", "a"}, {"bk/alt.zip", "the last good backup"}, {"bk/2026_12_01.zip", "december"}});
+    fs::permissions(DriveC / "bk/alt.zip", fs::perms::owner_write, fs::perm_options::remove);
+    const TOutcome refused = RunWithRobot({"Save", "OP", R"(c:\d\a.mdb)", R"(c:\bk\alt.zip)"}, {"click Button1"});
+    const auto message =
+        AllOf(HasSubstr(R"(Fehler beim Speichern der Datei: c:\bk\alt.zip )"), HasSubstr("schreibgeschützt"));
+    EXPECT_THAT(refused.Boxes, ElementsAre(Field(&TBox::Message, message), kNotDone));
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_EQ(TreeOf(DriveC / "bk"), (TTree{{"alt.zip", "the last good backup"}, {"2026_12_01.zip", "december"}}));
+    EXPECT_EQ(fs::status(DriveC / "bk/alt.zip").permissions() & fs::perms::owner_write, fs::perms::none);
+
+    fs::remove(DriveC / "bk/alt.zip");
+    fs::create_symlink("2026_12_01.zip", DriveC / "bk/alt.zip");
+    const TOutcome replaced = RunWithRobot({"Save", "OP", R"(c:\d\a.mdb)", R"(c:\bk\alt.zip)"}, {"click Button1"});
+    EXPECT_THAT(replaced.Boxes, ElementsAre(kDone));
+    EXPECT_EQ(ContentOf(DriveC / "bk/2026_12_01.zip"), "december");
+    EXPECT_FALSE(fs::is_symlink(DriveC / "bk/alt.zip"));
+    EXPECT_EQ(Restored(DriveC / "bk/alt.zip"), (TTree{{"d/a.mdb", "a"}}));
+}
+
 TEST_F(Save, TheDialogProposesADatedNameAndAddsTheExtension) {
     PutFile(Host / "molvint.mdb", "data");
     PutHostList("c:\\dorvalis2000\\molvint.mdb");

@@ -244,6 +244,52 @@ TEST_F(Updating, NothingBearsTheArchivesNameBeforeItIsComplete) {
     EXPECT_THAT(Restored(u"taken.zip"), ElementsAre(Key("a")));
 }
 
+// A read-only archive is never written, whether it is updated or started anew. A new archive is a new file, which
+// takes the place of a link of its name; an archive that was opened is written back to the file that it was read from.
+TEST_F(Updating, AReadOnlyArchiveIsKeptAndALinkGivesWayOnlyToANewOne) {
+    PutTree("in", {{"a", "1"}, {"b", "2"}});
+    for (const std::string name : {"x.zip", "x.tar"}) {
+        SCOPED_TRACE(name);
+        const Text archive = FromUtf8(name);
+        const std::string behind = "behind" + name.substr(1);  // where a link leads
+        const std::function<void()> update = [&] {
+            Zipper.OpenArchive(archive);
+            Zipper.AddFiles(u"b", kAnyAttributes);
+            Zipper.CloseArchive();
+        };
+        const std::function<void()> startAnew = [&] {
+            AddEverythingToNewArchive(archive);
+            Zipper.CloseArchive();
+        };
+        Zipper.NewArchive(archive);
+        Zipper.AddFiles(u"a", kAnyAttributes);
+        Zipper.CloseArchive();
+        const std::string first = ContentOf(name);
+
+        SetReadOnly(archive, true);
+        for (const auto& save : {update, startAnew}) {
+            EXPECT_THAT(save, FailsWith<EFCreateError>("schreibgeschützt"));
+            Zipper.DiscardArchive();
+        }
+        EXPECT_TRUE(ContentOf(name) == first);
+
+        fs::rename(name, behind);
+        fs::create_symlink(behind, name);
+        EXPECT_THAT(update, FailsWith<EFCreateError>("schreibgeschützt"));
+        Zipper.DiscardArchive();
+        startAnew();
+        EXPECT_FALSE(fs::is_symlink(name));
+        EXPECT_TRUE(ContentOf(behind) == first);
+
+        fs::remove(name);
+        SetReadOnly(FromUtf8(behind), false);
+        fs::create_symlink(behind, name);
+        update();
+        EXPECT_TRUE(fs::is_symlink(name));
+        EXPECT_FALSE(ContentOf(behind) == first);
+    }
+}
+
 TEST_F(Updating, WhatTheFormatCannotHoldIsRefused) {
     Pack({{"bad\xFF", "1"}, {"back\\slash", "2"}, {"good", "3"}});
     Zipper.Move(Zipper.GetItem(0), FromUtf8("worse\xFF"));
