@@ -7,7 +7,6 @@ namespace zep {
 
 constexpr int kDaysPerWeek = 7;
 constexpr int kMonthsPerYear = 12;
-constexpr int kLongestMonth = 31;
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;
 
