@@ -140,8 +140,8 @@ void TSpanReadStream::GotoImage(std::uint32_t image) {
     FStream = std::make_unique<TFileStream>(name, TFileMode::Read);
 }
 
-TSpanWriteStream::TSpanWriteStream(TextView archiveName, std::int64_t threshold)
-    : TSpanBaseStream(archiveName, 0), FThreshold(threshold), FImage(std::make_unique<TFileReplacement>(archiveName)) {}
+TSpanWriteStream::TSpanWriteStream(TextView archiveName, std::int64_t threshold, TLinkPolicy links)
+    : TSpanBaseStream(archiveName, 0), FThreshold(threshold), FLinks(links), FImage(ImageOfArchiveName()) {}
 
 std::size_t TSpanWriteStream::Read(std::span<std::byte>) {
     throw EEngineException("TSpanWriteStream.Read unsupported");
@@ -202,6 +202,11 @@ std::int64_t TSpanWriteStream::Room() {
 
 bool TSpanWriteStream::DiskHoldsAnArchive() const { return FileStatus(FArchiveName).value_or(TFileStatus()).Size > 0; }
 
+std::unique_ptr<TFileReplacement> TSpanWriteStream::ImageOfArchiveName() const {
+    RefuseReadOnly(FArchiveName, FLinks);
+    return std::make_unique<TFileReplacement>(FArchiveName, FLinks);
+}
+
 // A full disk ends its image, unless it took nothing at all or the image would replace a whole archive.
 std::size_t TSpanWriteStream::WriteToImage(std::span<const std::byte> data) {
     const std::int64_t start = Image().Position();
@@ -221,7 +226,7 @@ void TSpanWriteStream::NewImage() {
     } else {
         ChangeDisk(*finished);
     }
-    FImage = std::make_unique<TFileReplacement>(FArchiveName);
+    FImage = ImageOfArchiveName();
 }
 
 void TSpanWriteStream::SetAside(std::unique_ptr<TFileReplacement> image) {

@@ -67,10 +67,12 @@ private:
 // Writes a new set. No file of a split set appears, and none of an older set is touched, before Commit. A disk
 // cannot wait that long: its image is put in place before the next disk is asked for. So it must not replace
 // anything: a first disk that holds an archive of the name is just full, and a later one does not count as blank.
+// A read-only file of the archive's name is refused, as a save in one piece refuses it.
 class TSpanWriteStream final : public TSpanBaseStream {
 public:
-    // `threshold` is the size of a split set's images; 0 fills removable disks.
-    TSpanWriteStream(TextView archiveName, std::int64_t threshold);
+    // `threshold` is the size of a split set's images; 0 fills removable disks. `links` says what becomes of a link of
+    // the archive's name.
+    TSpanWriteStream(TextView archiveName, std::int64_t threshold, TLinkPolicy links = TLinkPolicy::Follow);
 
     std::size_t Read(std::span<std::byte> buffer) override;
     std::size_t Write(std::span<const std::byte> data) override;
@@ -98,6 +100,7 @@ private:
     bool IsSplit() const { return FThreshold > 0; }
     std::int64_t Room();
     bool DiskHoldsAnArchive() const;
+    std::unique_ptr<TFileReplacement> ImageOfArchiveName() const;
     std::size_t WriteToImage(std::span<const std::byte> data);
     void NewImage();
     void SetAside(std::unique_ptr<TFileReplacement> image);
@@ -105,6 +108,7 @@ private:
     void ChangeDisk(TFileReplacement& image);
 
     const std::int64_t FThreshold;
+    const TLinkPolicy FLinks;
     std::unique_ptr<TFileReplacement> FImage;
     std::vector<TFinishedImage> FFinishedImages;
     std::unordered_set<Text> FClaimedNames;

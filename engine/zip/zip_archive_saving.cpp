@@ -78,7 +78,7 @@ bool TZipArchive::SavesAsSetOfImages() {
 }
 
 TZipDirectoryFileFooter TZipArchive::SaveToImages() {
-    TSpanWriteStream images(ArchiveName(), SpanningThreshold());
+    TSpanWriteStream images(ArchiveName(), SpanningThreshold(), LinkPolicy());
     images.OnRequestBlankDisk = [this](TEventSender&, bool& abort) { DoRequestBlankDisk(abort); };
     images.SetOnRequestImage(ImageRequests());
     TZipWriter writer(images, TempDirectory);

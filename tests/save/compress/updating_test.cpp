@@ -246,10 +246,13 @@ TEST_F(Updating, NothingBearsTheArchivesNameBeforeItIsComplete) {
 
 // A read-only archive is never written, whether it is updated or started anew. A new archive is a new file, which
 // takes the place of a link of its name; an archive that was opened is written back to the file that it was read from.
+// A new zip archive is saved the same way whether it is written in one piece or as a set of images.
 TEST_F(Updating, AReadOnlyArchiveIsKeptAndALinkGivesWayOnlyToANewOne) {
     PutTree("in", {{"a", "1"}, {"b", "2"}});
-    for (const std::string name : {"x.zip", "x.tar"}) {
-        SCOPED_TRACE(name);
+    const std::pair<std::string, std::int32_t> cases[] = {{"x.zip", 0}, {"x.zip", 1'000'000}, {"x.tar", 0}};
+    for (const auto& [name, threshold] : cases) {
+        SCOPED_TRACE(name + " in images of " + std::to_string(threshold));
+        Zipper.SetSpanningThreshold(threshold);
         const Text archive = FromUtf8(name);
         const std::string behind = "behind" + name.substr(1);  // where a link leads
         const std::function<void()> update = [&] {
@@ -287,6 +290,8 @@ TEST_F(Updating, AReadOnlyArchiveIsKeptAndALinkGivesWayOnlyToANewOne) {
         update();
         EXPECT_TRUE(fs::is_symlink(name));
         EXPECT_FALSE(ContentOf(behind) == first);
+        fs::remove(name);
+        fs::remove(behind);
     }
 }
 
