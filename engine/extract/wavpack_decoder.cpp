@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/callback_barrier.h"
@@ -20,6 +21,17 @@ namespace {
 constexpr std::size_t kErrorTextSize = 80;
 constexpr int kOutputBufferSize = 256 << 10;
 constexpr std::uint32_t kUnsignedBias = 128;  // samples of one byte are unsigned in a wave file
+
+// Of the header that the library makes.
+constexpr std::int64_t kDataOfUnknownLength = 0x7ffff000;  // bytes, where the count of samples was not known
+constexpr std::int64_t kLongestPlainData = 0xff000000;     // beyond it the header takes the 64-bit form
+constexpr std::uint32_t kLongSizesSize = 28;               // of that form's sizes, for which a junk chunk keeps room
+constexpr std::uint16_t kPcmFormat = 1;
+constexpr std::uint16_t kFloatFormat = 3;
+constexpr std::uint16_t kExtensibleFormat = 0xfffe;
+constexpr std::uint16_t kExtensionSize = 22;
+constexpr std::array<std::uint8_t, 14> kSubFormatGuidTail = {0, 0, 0,    0, 0x10, 0,    0x80,
+                                                             0, 0, 0xaa, 0, 0x38, 0x9b, 0x71};
 
 [[noreturn]] void Fail(const std::string& reason) {
     throw std::runtime_error("WavPack decompression failed: " + reason);
@@ -85,6 +97,11 @@ class TWavPackDecoder {
 public:
     explicit TWavPackDecoder(TStream& input);
 
+    // The bytes before the samples. Where the program that packed the samples gave the library no header, the
+    // library stored one of its own making, which was no part of the file; unless `fileSize` says that the file held
+    // it, as a file does that was unpacked from such a stream.
+    TBytes TakeHeader(std::int64_t fileSize);
+
     // What the library has met so far of the bytes before or behind the samples.
     TBytes TakeWrapper();
 
@@ -92,6 +109,9 @@ public:
     std::span<const std::byte> UnpackSamples();
 
 private:
+    std::int64_t SampleBytes() const;
+    TBytes HeaderOfTheLibrary() const;
+
     TWavPackReader FReader;
     std::unique_ptr<WavpackContext, decltype(&WavpackCloseFile)> FContext{nullptr, WavpackCloseFile};
     int FChannels = 0;
@@ -111,6 +131,76 @@ TWavPackDecoder::TWavPackDecoder(TStream& input) : FReader(input) {
         Fail("invalid sample format");
     }
     FSamples.resize(std::max(kOutputBufferSize / (FChannels * FBytesPerSample), 1) * FChannels);
+}
+
+TBytes TWavPackDecoder::TakeHeader(std::int64_t fileSize) {
+    TBytes header = TakeWrapper();
+    const bool madeUp = WavpackGetFileFormat(FContext.get()) == WP_FORMAT_WAV && header == HeaderOfTheLibrary();
+    if (madeUp && fileSize != std::ssize(header) + SampleBytes() + SampleBytes() % 2) header.clear();
+    return header;
+}
+
+// As the header that the library makes counts them.
+std::int64_t TWavPackDecoder::SampleBytes() const {
+    const std::int64_t frameSize = std::int64_t{FChannels} * FBytesPerSample;
+    const std::int64_t samples = WavpackGetNumSamples64(FContext.get());
+    return samples < 0 ? kDataOfUnknownLength / frameSize * frameSize : samples * frameSize;
+}
+
+// The library's own header: a wave file's chunks up to the samples, in the 64-bit form where they are long, with a
+// junk chunk where they are not, and with the extensible format wherever the channels are not plain mono or stereo.
+TBytes TWavPackDecoder::HeaderOfTheLibrary() const {
+    const auto channels = static_cast<std::uint16_t>(FChannels);
+    const auto frameSize = static_cast<std::uint16_t>(FChannels * FBytesPerSample);
+    const auto bits = static_cast<std::uint16_t>(WavpackGetBitsPerSample(FContext.get()));
+    const std::uint32_t rate = WavpackGetSampleRate(FContext.get());
+    const auto mask = static_cast<std::uint32_t>(WavpackGetChannelMask(FContext.get()));
+    const std::uint16_t format = WavpackGetFloatNormExp(FContext.get()) != 0 ? kFloatFormat : kPcmFormat;
+    const bool isExtensible = FChannels > 2 || mask != 5U - FChannels;
+    const std::int64_t dataSize = SampleBytes();
+    const bool isLong = dataSize > kLongestPlainData;
+
+    TBytes formatChunk;
+    AppendLittleEndian(formatChunk, isExtensible ? kExtensibleFormat : format);
+    AppendLittleEndian(formatChunk, channels);
+    AppendLittleEndian(formatChunk, rate);
+    AppendLittleEndian(formatChunk, rate * frameSize);
+    AppendLittleEndian(formatChunk, frameSize);
+    if (isExtensible) {
+        AppendLittleEndian(formatChunk, static_cast<std::uint16_t>(8 * FBytesPerSample));
+        AppendLittleEndian(formatChunk, kExtensionSize);
+        AppendLittleEndian(formatChunk, bits);
+        AppendLittleEndian(formatChunk, mask);
+        AppendLittleEndian(formatChunk, format);
+        for (const std::uint8_t byte : kSubFormatGuidTail) formatChunk.push_back(std::byte{byte});
+    } else {
+        AppendLittleEndian(formatChunk, bits);
+    }
+
+    TBytes header;
+    const auto chunk = [&](std::string_view id, std::uint32_t size) {
+        header.insert(header.end(), AsBytes(id).begin(), AsBytes(id).end());
+        AppendLittleEndian(header, size);
+    };
+    constexpr std::int64_t kChunkHeaderSize = 8;
+    const std::int64_t riffSize = 4 + kChunkHeaderSize + kLongSizesSize + kChunkHeaderSize + std::ssize(formatChunk) +
+                                  kChunkHeaderSize + dataSize;
+    chunk(isLong ? "RF64" : "RIFF", isLong ? UINT32_MAX : static_cast<std::uint32_t>(riffSize));
+    header.insert(header.end(), AsBytes("WAVE").begin(), AsBytes("WAVE").end());
+    if (isLong) {
+        chunk("ds64", kLongSizesSize);
+        AppendLittleEndian(header, riffSize);
+        AppendLittleEndian(header, dataSize);
+        AppendLittleEndian(header, dataSize / frameSize);
+        AppendLittleEndian(header, std::uint32_t{0});  // no table
+    } else {
+        chunk("junk", kLongSizesSize);
+        header.resize(header.size() + kLongSizesSize);
+    }
+    chunk("fmt ", static_cast<std::uint32_t>(formatChunk.size()));
+    header.insert(header.end(), formatChunk.begin(), formatChunk.end());
+    chunk("data", isLong ? UINT32_MAX : static_cast<std::uint32_t>(dataSize));
+    return header;
 }
 
 TBytes TWavPackDecoder::TakeWrapper() {
@@ -149,7 +239,7 @@ TBytes ReadTrailer(TWavPackDecoder& decoder) {
 
 void WavPackDecodeToStream(TStream& input, TStream& output, std::int64_t fileSize) {
     TWavPackDecoder decoder(input);
-    const TBytes header = decoder.TakeWrapper();
+    const TBytes header = decoder.TakeHeader(fileSize);
     output.WriteBuffer(header);
 
     std::int64_t sampleBytes = 0;
@@ -159,7 +249,8 @@ void WavPackDecodeToStream(TStream& input, TStream& output, std::int64_t fileSiz
     }
 
     const TBytes trailer = ReadTrailer(decoder);
-    const bool lacksPadByte = sampleBytes % 2 == 1 && std::ssize(header) + sampleBytes + std::ssize(trailer) < fileSize;
+    const bool lacksPadByte =
+        !header.empty() && sampleBytes % 2 == 1 && std::ssize(header) + sampleBytes + std::ssize(trailer) < fileSize;
     if (lacksPadByte) output.WriteBuffer(std::array<std::byte, 1>{});
     output.WriteBuffer(trailer);
 }

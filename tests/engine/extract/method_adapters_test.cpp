@@ -110,6 +110,35 @@ TEST_F(Adapters, WavPackRestoresTheFileByteForByte) {
                 FailsWith<std::runtime_error>("WavPack decompression failed: "));
 }
 
+// Samples packed without a wrapper are all that comes out, whatever size the item declares, though the library
+// stores a header of its own making beside them.
+TEST_F(Adapters, WavPackWithoutAWrapperWritesOnlyTheSamples) {
+    const std::pair<int, int> formats[] = {{1, 1}, {2, 2}, {1, 3}, {6, 4}};  // channels, bytes per sample
+    for (const auto& [channels, bytesPerSample] : formats) {
+        const std::string samples = RandomData(channels * bytesPerSample * 3001);
+        PutFile("packed/a.wav", WaveFile(channels, bytesPerSample, samples));
+        PutFile("packed/a.pcm", samples);
+        const std::string rawFormat =
+            Format("8000,%d%c,%d", 8 * bytesPerSample, bytesPerSample == 1 ? 'u' : 's', channels);
+        for (const std::string& options : {"-r packed/a.wav"s, "--raw-pcm=" + rawFormat + " packed/a.pcm"}) {
+            SCOPED_TRACE(options);
+            Shell("wavpack -q -y " + options + " -o packed/a.wv");
+            const std::string stored = ContentOf("packed/a.wv");
+            for (const std::size_t declared : {samples.size(), samples.size() + 1000}) {
+                TMemoryStream input(AsBytes(stored));
+                TMemoryStream output;
+                WavPackDecodeToStream(input, output, static_cast<std::int64_t>(declared));
+                EXPECT_TRUE(ContentOf(output) == samples);
+            }
+            ExpectRestores(Open({cmWavPack, stored, samples}), {{"item", samples}});
+        }
+        // Unpacked, the stream gives a wave file with that header, which is then the file's own.
+        Shell("wvunpack -q -y packed/a.wv -o packed/b.wav && wavpack -q -y packed/b.wav -o packed/b.wv");
+        ExpectRestores(Open({cmWavPack, ContentOf("packed/b.wv"), ContentOf("packed/b.wav")}),
+                       {{"item", ContentOf("packed/b.wav")}});
+    }
+}
+
 TEST_F(Adapters, AFailedReadComesOutOfTheLibrariesAsItIs) {
     const std::string ppmd = ItemFrom7z(cmPPMd, "PPMd", SampleText(50000)).Stored;
     const std::string wavPack = WavPackItem(WaveFile(1, 1, SampleText(50000))).Stored;
