@@ -14,6 +14,8 @@ namespace zep {
 namespace {
 
 constexpr std::size_t kBlockSize = 64 << 10;
+constexpr std::int64_t kWorthSkipping = 256 << 10;   // the data of an entry whose headers are read twice to skip it
+constexpr std::int64_t kHeadersToReread = 64 << 10;  // at most, to that end; pax records are seldom long
 
 class TDataWriter final : public TStream {
 public:
@@ -68,7 +70,8 @@ void TTarStreamHelper::ReadFrom(std::int64_t position, int index) {
     if (FFraming == TFraming::None) return;
     Open(archive_read_new(), archive_read_free);
     Checked(archive_read_support_format_tar(FHandle.get()));
-    Checked(archive_read_open(FHandle.get(), this, nullptr, ReadBlock, nullptr));
+    Checked(archive_read_open2(FHandle.get(), this, nullptr, ReadBlock,
+                               FAccess == TAccess::Random ? SkipBlock : nullptr, nullptr));
 }
 
 // A compressed stream has its checksum at the very end.
@@ -92,17 +95,17 @@ bool TTarStreamHelper::FindNextItem() {
     }
     Header = HeaderOf(FEntry);
     LinkTarget = NameOf(archive_entry_hardlink(FEntry));
-    FDataAhead = MayHoldHoles();
     // Every entry before this one is known, as reading begins only at the start or at a known entry.
     if (++FIndex == std::ssize(FStarts) && FAccess == TAccess::Random) {
         FStarts.push_back({FOrigin + archive_read_header_position(FHandle.get()), Digest()});
     }
+    FDataAhead = MayHoldHoles() && !IsSkippable();
     return true;
 }
 
 // The library skips a sparse entry by the length of its data regions. That is all that GNU's forms store, but Solaris
 // stores the holes too, as zeros, and the next header would be looked for among them. Reading the data goes by what is
-// stored, in every form, and costs no more than skipping it, as the stream is read either way.
+// stored, in every form.
 void TTarStreamHelper::ReadPastData() {
     const void* block = nullptr;
     std::size_t size = 0;
@@ -116,6 +119,31 @@ void TTarStreamHelper::ReadPastData() {
 bool TTarStreamHelper::MayHoldHoles() const {
     return archive_entry_sparse_count(FEntry) > 0 ||
            archive_format(FHandle.get()) == ARCHIVE_FORMAT_TAR_PAX_INTERCHANGE;
+}
+
+// Skipping goes by the data regions that the library knows of. A pax entry without any is stored as a plain one,
+// unless a record that the library does not report names its holes, as Solaris's does for a file that is nothing but a
+// hole: its headers, from the first to its data, are read anew to look for such a record, where the stream allows it
+// and the data is worth skipping. A name that merely looks like a record's key costs a read, never an entry; and one
+// that GNU's records make sparse is read past as any sparse entry is, which costs little, as GNU stores no holes.
+bool TTarStreamHelper::IsSkippable() {
+    if (FAccess == TAccess::Sequential || archive_entry_sparse_count(FEntry) > 0 || Header.Size < kWorthSkipping) {
+        return false;
+    }
+    const std::int64_t start = FStarts[FIndex].Position;
+    const std::int64_t size = FOrigin + archive_filter_bytes(FHandle.get(), 0) - start;
+    if (size > kHeadersToReread) return false;
+    std::string headers(size, '\0');
+    const std::int64_t resume = FStream.Position();
+    try {
+        FStream.SetPosition(start);
+        FStream.ReadBuffer(std::as_writable_bytes(std::span(headers)));
+        FStream.SetPosition(resume);
+    } catch (...) {
+        FIndex = -1;  // the library's reading cannot go on from here
+        throw;
+    }
+    return headers.find("SUN.holesdata") == std::string::npos && headers.find("GNU.sparse.") == std::string::npos;
 }
 
 bool TTarStreamHelper::SeekItem(int index) {
@@ -234,6 +262,18 @@ std::ptrdiff_t TTarStreamHelper::ReadBlock(archive*, void* helper, const void** 
     const auto size = static_cast<std::size_t>(std::exchange(self.FNextRead, std::ssize(self.FBlock)));
     return self.FBarrier.Run<std::ptrdiff_t>(ARCHIVE_FATAL,
                                              [&] { return self.FStream.Read(std::span(self.FBlock).first(size)); });
+}
+
+// Never beyond the stream's end: the library then reads on, and finds the stream cut short as reading would. A stream
+// that fails skips nothing, and the read that follows reports the failure.
+std::int64_t TTarStreamHelper::SkipBlock(archive*, void* helper, std::int64_t request) {
+    auto& self = *static_cast<TTarStreamHelper*>(helper);
+    return self.FBarrier.Run<std::int64_t>(0, [&] {
+        const std::int64_t position = self.FStream.Position();
+        const std::int64_t skipped = std::clamp<std::int64_t>(self.FStream.Size() - position, 0, request);
+        self.FStream.SetPosition(position + skipped);
+        return skipped;
+    });
 }
 
 std::ptrdiff_t TTarStreamHelper::WriteBlock(archive*, void* helper, const void* block, std::size_t size) {

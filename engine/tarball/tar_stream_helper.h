@@ -1,6 +1,7 @@
 // Headers and data of a tar stream, by way of libarchive. Damage raises ETarInvalid; the stream's own errors pass
-// through. Going back to an item, or far ahead, begins reading at the item's first header where the stream can be read
-// anywhere; behind a decompressor, going back reads the stream again from its start.
+// through. Where the stream can be read anywhere, the data of an entry that is passed over is skipped, unless it may
+// hold holes, and going back to an item, or far ahead, begins reading at the item's first header; behind a
+// decompressor, all is read, and going back reads the stream again from its start.
 #pragma once
 
 #include <functional>
@@ -72,11 +73,13 @@ private:
     };
 
     static std::ptrdiff_t ReadBlock(archive* handle, void* helper, const void** block);
+    static std::int64_t SkipBlock(archive* handle, void* helper, std::int64_t request);
     static std::ptrdiff_t WriteBlock(archive* handle, void* helper, const void* block, std::size_t size);
 
     void ReadFrom(std::int64_t position, int index);
     void ReadPastData();
     bool MayHoldHoles() const;
+    bool IsSkippable();
     bool Enter(int index);
     bool IsJustAhead(int index);
     std::size_t Digest() const;

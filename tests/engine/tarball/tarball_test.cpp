@@ -258,6 +258,58 @@ with tarfile.open("../a.tar", "w", format=tarfile.PAX_FORMAT, pax_headers={"comm
     }
 }
 
+TEST_F(Tarball, DataThatIsPassedOverInAFileIsSkippedNotRead) {
+    // A long name takes each format's own headers: GNU's long name entry, ustar's prefix, a pax record.
+    const std::string longName = "sub/" + std::string(60, 'p') + "/" + std::string(90, 'n');
+    constexpr std::int64_t kHole = 2 << 20;
+    PutTree("big", {{"first", RandomData(3 << 20, 1)},
+                    {"hole", ""},
+                    {"small", SampleText(3000)},
+                    {"last", RandomData(1 << 20, 2)},
+                    {longName, RandomData(2 << 20, 3)}});
+    fs::resize_file(Work / "big/hole", kHole);
+    const TTree expected = TreeOf("big");
+    // Solaris stores a file that is nothing but a hole whole, and names it in a pax record that the library does not
+    // report: only reading it finds the entries after it.
+    const std::string solaris = R"(python3 -c 'import os, tarfile
+def named(info):
+    if info.name == "hole": info.pax_headers = {"SUN.holesdata": " %d %d" % (info.size, info.size)}
+    return info
+with tarfile.open("../a.tar", "w", format=tarfile.PAX_FORMAT) as t: [t.add(n, filter=named) for n in sorted(os.listdir())]')";
+    constexpr std::int64_t kHeaders = 512 << 10;  // what listing may read: a block at each entry
+    const std::pair<std::string, std::int64_t> producers[] = {
+        {"tar --format=gnu -cf ../a.tar *", kHeaders},
+        {"tar --format=ustar -cf ../a.tar *", kHeaders},
+        {"tar --format=posix -cf ../a.tar *", kHeaders},
+        {"bsdtar --format=pax -cf ../a.tar *", kHeaders},
+        {solaris, kHole + kHeaders},
+    };
+    for (const auto& [command, listing] : producers) {
+        Shell("rm -rf a.tgz out && mkdir out && cd big && " + command);
+        const std::string bytes = ContentOf("a.tar");
+        TMemoryStream data(AsBytes(bytes));
+        TCountingStream counted(data);
+        TTarArchive archive(counted, u"a.tar");
+        archive.SetBaseDirectory(u"out");
+        archive.Load();
+        EXPECT_LE(counted.BytesRead, listing) << command;
+        archive.ExtractFiles(u"*.*");
+        EXPECT_TRUE(TreeOf("out") == expected) << command;
+        EXPECT_LE(counted.BytesRead, std::ssize(bytes) + listing) << command;
+
+        // Cut short in the data of the last entry, the archive is damaged as reading would find it.
+        TMemoryStream cut(AsBytes(bytes.substr(0, bytes.size() - kHeaders)));
+        TTarArchive cutArchive(cut, u"a.tar");
+        EXPECT_THROW(cutArchive.Load(), ETarInvalid) << command;
+
+        // Behind a decompressor, data is read past.
+        Shell("rm -r out && mkdir out && gzip a.tar && mv a.tar.gz a.tgz");
+        Open("a.tgz")->ExtractFiles(u"*.*");
+        EXPECT_TRUE(TreeOf("out") == expected) << command;
+    }
+    EXPECT_THAT(Failures, IsEmpty());
+}
+
 TEST_F(Tarball, AHardLinkThatCannotBeFollowedFailsAloneAndLeavesTheOldFile) {
     PutFile("make.py", R"(import io, sys, tarfile
 def entry(name, kind=tarfile.REGTYPE, link="", data=b""):
