@@ -293,6 +293,26 @@ TEST_F(Updating, AReadOnlyArchiveIsKeptAndALinkGivesWayOnlyToANewOne) {
         fs::remove(name);
         fs::remove(behind);
     }
+
+    // Of a set of several images, the last one takes the archive's name by the same rule.
+    Zipper.SetSpanningThreshold(100);
+    const std::function<void()> startAnew = [&] {
+        AddEverythingToNewArchive(u"x.zip");
+        Zipper.CloseArchive();
+    };
+    PutFile("x.zip", "old");
+    SetReadOnly(u"x.zip", true);
+    EXPECT_THAT(startAnew, FailsWith<EFCreateError>("schreibgeschützt"));
+    Zipper.DiscardArchive();
+    EXPECT_EQ(ContentOf("x.zip"), "old");
+    EXPECT_FALSE(fs::exists("x.z01"));
+    fs::rename("x.zip", "behind.zip");
+    fs::create_symlink("behind.zip", "x.zip");
+    startAnew();
+    EXPECT_FALSE(fs::is_symlink("x.zip"));
+    EXPECT_TRUE(fs::exists("x.z02"));
+    EXPECT_EQ(ContentOf("behind.zip"), "old");
+    EXPECT_THAT(Restored(u"x.zip"), ElementsAre(Key("a"), Key("b")));
 }
 
 TEST_F(Updating, WhatTheFormatCannotHoldIsRefused) {
