@@ -110,7 +110,7 @@ public:
 
 private:
     std::int64_t SampleBytes() const;
-    TBytes HeaderOfTheLibrary() const;
+    TBytes HeaderOfTheLibrary(std::int64_t dataSize) const;
 
     TWavPackReader FReader;
     std::unique_ptr<WavpackContext, decltype(&WavpackCloseFile)> FContext{nullptr, WavpackCloseFile};
@@ -135,12 +135,16 @@ TWavPackDecoder::TWavPackDecoder(TStream& input) : FReader(input) {
 
 TBytes TWavPackDecoder::TakeHeader(std::int64_t fileSize) {
     TBytes header = TakeWrapper();
-    const bool madeUp = WavpackGetFileFormat(FContext.get()) == WP_FORMAT_WAV && header == HeaderOfTheLibrary();
-    if (madeUp && fileSize != std::ssize(header) + SampleBytes() + SampleBytes() % 2) header.clear();
+    const std::int64_t dataSize = SampleBytes();
+    const bool isTheFilesOwn = fileSize == std::ssize(header) + dataSize + dataSize % 2;
+    if (!header.empty() && !isTheFilesOwn && WavpackGetFileFormat(FContext.get()) == WP_FORMAT_WAV &&
+        header == HeaderOfTheLibrary(dataSize)) {
+        header.clear();
+    }
     return header;
 }
 
-// As the header that the library makes counts them.
+// The bytes of all samples, as the header that the library makes counts them.
 std::int64_t TWavPackDecoder::SampleBytes() const {
     const std::int64_t frameSize = std::int64_t{FChannels} * FBytesPerSample;
     const std::int64_t samples = WavpackGetNumSamples64(FContext.get());
@@ -149,7 +153,7 @@ std::int64_t TWavPackDecoder::SampleBytes() const {
 
 // The library's own header: a wave file's chunks up to the samples, in the 64-bit form where they are long, with a
 // junk chunk where they are not, and with the extensible format wherever the channels are not plain mono or stereo.
-TBytes TWavPackDecoder::HeaderOfTheLibrary() const {
+TBytes TWavPackDecoder::HeaderOfTheLibrary(std::int64_t dataSize) const {
     const auto channels = static_cast<std::uint16_t>(FChannels);
     const auto frameSize = static_cast<std::uint16_t>(FChannels * FBytesPerSample);
     const auto bits = static_cast<std::uint16_t>(WavpackGetBitsPerSample(FContext.get()));
@@ -157,7 +161,6 @@ TBytes TWavPackDecoder::HeaderOfTheLibrary() const {
     const auto mask = static_cast<std::uint32_t>(WavpackGetChannelMask(FContext.get()));
     const std::uint16_t format = WavpackGetFloatNormExp(FContext.get()) != 0 ? kFloatFormat : kPcmFormat;
     const bool isExtensible = FChannels > 2 || mask != 5U - FChannels;
-    const std::int64_t dataSize = SampleBytes();
     const bool isLong = dataSize > kLongestPlainData;
 
     TBytes formatChunk;
@@ -178,15 +181,18 @@ TBytes TWavPackDecoder::HeaderOfTheLibrary() const {
     }
 
     TBytes header;
+    const auto append = [&](std::span<const std::byte> bytes) {
+        header.insert(header.end(), bytes.begin(), bytes.end());
+    };
     const auto chunk = [&](std::string_view id, std::uint32_t size) {
-        header.insert(header.end(), AsBytes(id).begin(), AsBytes(id).end());
+        append(AsBytes(id));
         AppendLittleEndian(header, size);
     };
     constexpr std::int64_t kChunkHeaderSize = 8;
     const std::int64_t riffSize = 4 + kChunkHeaderSize + kLongSizesSize + kChunkHeaderSize + std::ssize(formatChunk) +
                                   kChunkHeaderSize + dataSize;
     chunk(isLong ? "RF64" : "RIFF", isLong ? UINT32_MAX : static_cast<std::uint32_t>(riffSize));
-    header.insert(header.end(), AsBytes("WAVE").begin(), AsBytes("WAVE").end());
+    append(AsBytes("WAVE"));
     if (isLong) {
         chunk("ds64", kLongSizesSize);
         AppendLittleEndian(header, riffSize);
@@ -198,7 +204,7 @@ TBytes TWavPackDecoder::HeaderOfTheLibrary() const {
         header.resize(header.size() + kLongSizesSize);
     }
     chunk("fmt ", static_cast<std::uint32_t>(formatChunk.size()));
-    header.insert(header.end(), formatChunk.begin(), formatChunk.end());
+    append(formatChunk);
     chunk("data", isLong ? UINT32_MAX : static_cast<std::uint32_t>(dataSize));
     return header;
 }
