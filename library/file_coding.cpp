@@ -25,8 +25,7 @@ void ShiftFile(TextView file, std::string_view key, TDirection direction) {
     if (file.empty()) return;
     Require(!key.empty(), "ShiftFile: the key is empty");
     TFileStream original(file, TFileMode::Read);
-    RefuseReadOnly(file);
-    TFileReplacement replacement(file);
+    TFileReplacement replacement(file, TLinkPolicy::Follow, TReadOnlyPolicy::Refuse);
 
     // A piece is whole blocks, and a file stream fills it except at the end: only the last can have a tail.
     TBytes piece(std::max<std::size_t>(kPieceSize / key.size(), 1) * key.size());

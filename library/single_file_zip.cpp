@@ -44,8 +44,7 @@ void TZIP::DecompressFile(TextView source, TextView destination) {
 void TZIP::Transfer(TextView source, TextView destination, z_stream& stream, int (*step)(z_stream*, int),
                     int lastFlush) {
     TFileStream original(source, TFileMode::Read);
-    RefuseReadOnly(destination, TLinkPolicy::Replace);
-    TFileReplacement replacement(destination, TLinkPolicy::Replace);
+    TFileReplacement replacement(destination, TLinkPolicy::Replace, TReadOnlyPolicy::Refuse);
 
     std::array<std::byte, kBufferSize> input{};
     bool sourceEnded = false;

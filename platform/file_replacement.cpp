@@ -43,6 +43,12 @@ Text PlaceOf(TextView target, TLinkPolicy links) {
     return PathFromNative(place.native());
 }
 
+// Refused before the temporary file is made, which a constructor that fails would leave behind.
+Text PlaceOf(TextView target, TLinkPolicy links, TReadOnlyPolicy readOnly) {
+    if (readOnly == TReadOnlyPolicy::Refuse) RefuseReadOnly(target, links);
+    return PlaceOf(target, links);
+}
+
 // Not umask(), which can only read the mask by changing it under the feet of a host's other threads.
 mode_t PermissionsOfNewFiles() {
     std::ifstream status("/proc/self/status");
@@ -75,8 +81,8 @@ void TFileReplacement::FlushFolder(const std::string& native) {
     ::close(folder);
 }
 
-TFileReplacement::TFileReplacement(TextView target, TLinkPolicy links)
-    : FTarget(PlaceOf(target, links)),
+TFileReplacement::TFileReplacement(TextView target, TLinkPolicy links, TReadOnlyPolicy readOnly)
+    : FTarget(PlaceOf(target, links, readOnly)),
       FTemporary(TemporaryName(FolderPart(FTarget), u".zep")),
       FStream(FTemporary, TFileMode::CreatePrivate, target) {}
 

@@ -10,13 +10,19 @@
 
 namespace zep {
 
+enum class TReadOnlyPolicy {
+    Replace,  // the folder alone decides, as for a file that is restored over an old one
+    Refuse,   // a target that the user may not write to raises EFCreateError, as a save must keep one
+};
+
 // The one way to replace a file. The new content is written beside the target under a private temporary name,
 // and takes the target's place in a single step once it is complete and on disk. Whatever fails, and whenever the
 // process dies, the target is the old file (or none) or the whole new one.
 class TFileReplacement {
 public:
     // Raises EFCreateError when the target's folder takes no file, or when the target is no plain file.
-    explicit TFileReplacement(TextView target, TLinkPolicy links = TLinkPolicy::Follow);
+    explicit TFileReplacement(TextView target, TLinkPolicy links = TLinkPolicy::Follow,
+                              TReadOnlyPolicy readOnly = TReadOnlyPolicy::Replace);
     TFileReplacement(const TFileReplacement&) = delete;
     TFileReplacement& operator=(const TFileReplacement&) = delete;
 

@@ -5,7 +5,6 @@
 #include "engine/base/virtual_memory_stream.h"
 #include "engine/tarball/tar_archive.h"
 #include "platform/file_replacement.h"
-#include "platform/files.h"
 #include "platform/memory_stream.h"
 #include "platform/native_path.h"
 
@@ -32,8 +31,7 @@ Text TTarArchive::MakeStoredName(TextView fileSpec) {
 void TTarArchive::SaveArchive() {
     if (!IsDirty) return;
     if (OwnsStream()) {
-        RefuseReadOnly(ArchiveName(), LinkPolicy());
-        TFileReplacement replacement(ArchiveName(), LinkPolicy());
+        TFileReplacement replacement(ArchiveName(), LinkPolicy(), TReadOnlyPolicy::Refuse);
         const std::vector<TWrittenItem> written = WriteArchive(replacement.Stream());
         replacement.Commit();
         AcceptSaved(written);

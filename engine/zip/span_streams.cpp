@@ -203,8 +203,7 @@ std::int64_t TSpanWriteStream::Room() {
 bool TSpanWriteStream::DiskHoldsAnArchive() const { return FileStatus(FArchiveName).value_or(TFileStatus()).Size > 0; }
 
 std::unique_ptr<TFileReplacement> TSpanWriteStream::ImageOfArchiveName() const {
-    RefuseReadOnly(FArchiveName, FLinks);
-    return std::make_unique<TFileReplacement>(FArchiveName, FLinks);
+    return std::make_unique<TFileReplacement>(FArchiveName, FLinks, TReadOnlyPolicy::Refuse);
 }
 
 // A full disk ends its image, unless it took nothing at all or the image would replace a whole archive.

@@ -11,7 +11,6 @@
 #include "engine/zip/zip_writer.h"
 #include "platform/errors.h"
 #include "platform/file_replacement.h"
-#include "platform/files.h"
 #include "platform/name_lookup.h"
 
 namespace zep {
@@ -88,8 +87,7 @@ TZipDirectoryFileFooter TZipArchive::SaveToImages() {
 }
 
 TZipDirectoryFileFooter TZipArchive::SaveToFile() {
-    RefuseReadOnly(ArchiveName(), LinkPolicy());
-    TFileReplacement successor(ArchiveName(), LinkPolicy());
+    TFileReplacement successor(ArchiveName(), LinkPolicy(), TReadOnlyPolicy::Refuse);
     TBufferedStream output(successor.Stream());
     TZipDirectoryFileFooter footer = WriteInOnePiece(output);
     output.Flush();
