@@ -98,8 +98,9 @@ public:
     explicit TWavPackDecoder(TStream& input);
 
     // The bytes before the samples. Where the program that packed the samples gave the library no header, the
-    // library stored one of its own making, which was no part of the file; unless `fileSize` says that the file held
-    // it, as a file does that was unpacked from such a stream.
+    // library stored one of its own making, which was no part of the file: `fileSize` then has no room for it beside
+    // the samples. A file that was unpacked from such a stream holds that header as its own, and has that room
+    // whatever follows its samples: a pad byte or none, and a trailer or none.
     TBytes TakeHeader(std::int64_t fileSize);
 
     // What the library has met so far of the bytes before or behind the samples.
@@ -136,7 +137,7 @@ TWavPackDecoder::TWavPackDecoder(TStream& input) : FReader(input) {
 TBytes TWavPackDecoder::TakeHeader(std::int64_t fileSize) {
     TBytes header = TakeWrapper();
     const std::int64_t dataSize = SampleBytes();
-    const bool isTheFilesOwn = fileSize == std::ssize(header) + dataSize + dataSize % 2;
+    const bool isTheFilesOwn = fileSize >= std::ssize(header) + dataSize;
     if (!header.empty() && !isTheFilesOwn && WavpackGetFileFormat(FContext.get()) == WP_FORMAT_WAV &&
         header == HeaderOfTheLibrary(dataSize)) {
         header.clear();

@@ -110,32 +110,53 @@ TEST_F(Adapters, WavPackRestoresTheFileByteForByte) {
                 FailsWith<std::runtime_error>("WavPack decompression failed: "));
 }
 
-// Samples packed without a wrapper are all that comes out, whatever size the item declares, though the library
-// stores a header of its own making beside them.
+constexpr std::pair<int, int> kWaveFormats[] = {{1, 1}, {2, 2}, {1, 3}, {6, 4}};  // channels, bytes per sample
+constexpr int kFrames = 3001;
+
+// Samples packed without a wrapper are all that comes out, though the library stores a header of its own making beside
+// them, wherever the size that the item declares has no room for that header.
 TEST_F(Adapters, WavPackWithoutAWrapperWritesOnlyTheSamples) {
-    const std::pair<int, int> formats[] = {{1, 1}, {2, 2}, {1, 3}, {6, 4}};  // channels, bytes per sample
-    for (const auto& [channels, bytesPerSample] : formats) {
-        const std::string samples = RandomData(channels * bytesPerSample * 3001);
+    for (const auto& [channels, bytesPerSample] : kWaveFormats) {
+        const std::string samples = RandomData(channels * bytesPerSample * kFrames);
         PutFile("packed/a.wav", WaveFile(channels, bytesPerSample, samples));
         PutFile("packed/a.pcm", samples);
         const std::string rawFormat =
             Format("8000,%d%c,%d", 8 * bytesPerSample, bytesPerSample == 1 ? 'u' : 's', channels);
         for (const std::string& options : {"-r packed/a.wav"s, "--raw-pcm=" + rawFormat + " packed/a.pcm"}) {
             SCOPED_TRACE(options);
-            Shell("wavpack -q -y " + options + " -o packed/a.wv");
+            Shell("wavpack -q -y " + options + " -o packed/a.wv && wvunpack -q -y packed/a.wv -o packed/b.wav");
             const std::string stored = ContentOf("packed/a.wv");
-            for (const std::size_t declared : {samples.size(), samples.size() + 1000}) {
+            const std::string unpacked = ContentOf("packed/b.wav");
+            const std::string header = unpacked.substr(0, unpacked.size() - samples.size() - samples.size() % 2);
+            const auto decode = [&](std::size_t declared) {
                 TMemoryStream input(AsBytes(stored));
                 TMemoryStream output;
                 WavPackDecodeToStream(input, output, static_cast<std::int64_t>(declared));
-                EXPECT_TRUE(ContentOf(output) == samples);
-            }
+                return ContentOf(output);
+            };
+            EXPECT_TRUE(decode(samples.size()) == samples);
+            EXPECT_TRUE(decode(header.size() + samples.size() - 1) == samples);
+            EXPECT_TRUE(decode(header.size() + samples.size()) == header + samples);
             ExpectRestores(Open({cmWavPack, stored, samples}), {{"item", samples}});
         }
-        // Unpacked, the stream gives a wave file with that header, which is then the file's own.
-        Shell("wvunpack -q -y packed/a.wv -o packed/b.wav && wavpack -q -y packed/b.wav -o packed/b.wv");
-        ExpectRestores(Open({cmWavPack, ContentOf("packed/b.wv"), ContentOf("packed/b.wav")}),
-                       {{"item", ContentOf("packed/b.wav")}});
+    }
+}
+
+// Unpacked, such a stream gives a wave file with that header, which is then the file's own, whatever follows its
+// samples: a tag behind the chunks, as taggers append it, or nothing where an odd count of them wants a pad byte.
+TEST_F(Adapters, WavPackKeepsTheLibrarysHeaderThatAFileHeldAsItsOwn) {
+    const std::string id3Tag = "TAG" + std::string(125, '\0');
+    for (const auto& [channels, bytesPerSample] : kWaveFormats) {
+        const std::string samples = RandomData(channels * bytesPerSample * kFrames);
+        PutFile("raw/a.wav", WaveFile(channels, bytesPerSample, samples));
+        Shell("wavpack -q -y -r raw/a.wav -o raw/a.wv && wvunpack -q -y raw/a.wv -o raw/b.wav");
+        const std::string unpacked = ContentOf("raw/b.wav");
+        std::vector<std::string> files = {unpacked, unpacked + id3Tag};
+        if (samples.size() % 2 == 1) files.push_back(unpacked.substr(0, unpacked.size() - 1));
+        for (const std::string& file : files) {
+            SCOPED_TRACE(Format("%d channels of %d bytes, %zu bytes", channels, bytesPerSample, file.size()));
+            ExpectRestores(Open(WavPackItem(file)), {{"item", file}});
+        }
     }
 }
 
